@@ -1,0 +1,161 @@
+// Game objects and components: creation, activation, component lists and destruction requests.
+#include "engine/core/GameObject.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+namespace Engine {
+
+GameObject::GameObject(std::string name) : _name(std::move(name)) {
+    auto t = std::make_unique<Transform>();
+    t->_gameObject = this;
+    _transform = t.get();
+    _components.push_back(std::move(t));
+}
+
+GameObject::~GameObject() {
+    // Components go in reverse order, the transform last.
+    while (_components.size() > 1) _components.pop_back();
+    _components.clear();
+}
+
+GameObject* GameObject::Create(const std::string& name, Transform* parent) {
+    World* world = World::Current();
+    GameObject* go = world->Adopt(std::unique_ptr<GameObject>(new GameObject(name)));
+    if (parent) go->_transform->SetParent(parent, false);
+    return go;
+}
+
+void GameObject::SetLayer(int layer) { _layer = std::clamp(layer, 0, 31); }
+
+void GameObject::PropagateActive(bool parentActive) {
+    const bool now = parentActive && _activeSelf;
+    if (now == _activeInHierarchy) return;  // then no descendant changes either
+    _activeInHierarchy = now;
+    World* world = World::Current();
+    // Index loops and copies: messages may add components or children while we walk.
+    if (now) {
+        for (size_t i = 0; i < _components.size(); ++i) {
+            if (!_activeInHierarchy) return;
+            if (i > 0) world->ActivateComponent(_components[i].get());
+        }
+        const std::vector<Transform*> kids = _transform->children();
+        for (Transform* child : kids) child->gameObject()->PropagateActive(_activeInHierarchy);
+    } else {
+        const std::vector<Transform*> kids = _transform->children();
+        for (Transform* child : kids) child->gameObject()->PropagateActive(false);
+        for (size_t i = 1; i < _components.size(); ++i) world->DeactivateComponent(_components[i].get(), true);
+    }
+}
+
+void GameObject::SetActive(bool value) {
+    if (_activeSelf == value) return;
+    _activeSelf = value;
+    const Transform* p = _transform->parent();
+    PropagateActive(!p || p->gameObject()->activeInHierarchy());
+}
+
+Component* GameObject::AddComponentInstance(std::unique_ptr<Component> component, uint8_t messageMask) {
+    Component* raw = component.get();
+    raw->_gameObject = this;
+    raw->_messages = messageMask;
+    _components.push_back(std::move(component));
+    World::Current()->OnComponentAdded(raw);
+    return raw;
+}
+
+void GameObject::RemoveComponentImmediate(Component* component) {
+    if (!component || component == _transform) return;
+    auto it = std::find_if(_components.begin(), _components.end(),
+                           [component](const auto& c) { return c.get() == component; });
+    if (it == _components.end()) return;
+    World* world = World::Current();
+    world->DeactivateComponent(component, true);
+    if (component->_awoken) component->OnDestroy();
+    world->OnComponentRemoved(component);
+    std::unique_ptr<Component> doomed = std::move(*it);
+    _components.erase(it);
+}
+
+void GameObject::ReplaceTransform(std::unique_ptr<Transform> t) {
+    Transform* old = _transform;
+    t->_gameObject = this;
+    t->CopyPoseFrom(*old);
+    // Move the hierarchy links over.
+    t->_parent = old->_parent;
+    if (t->_parent) std::replace(t->_parent->_children.begin(), t->_parent->_children.end(), old, t.get());
+    t->_children = std::move(old->_children);
+    for (Transform* c : t->_children) c->_parent = t.get();
+    old->_parent = nullptr;
+    old->_children.clear();
+    _transform = t.get();
+    _components[0] = std::move(t);
+    _transform->MarkDirty();
+}
+
+void Destroy(GameObject* object) {
+    if (object && World::Current()) World::Current()->QueueDestroy(object);
+}
+
+void Destroy(Component* component) {
+    if (!component || !World::Current()) return;
+    if (component == component->gameObject()->transform()) {
+        Log::Warning("Destroying a transform is not allowed; destroy its object instead ({})", component->name());
+        return;
+    }
+    World::Current()->QueueDestroy(component);
+}
+
+void DestroyImmediate(GameObject* object) {
+    if (object && World::Current()) World::Current()->DestroyNow(object);
+}
+
+// ---- Component ----
+
+Component::~Component() = default;
+
+Transform* Component::transform() const { return _gameObject ? _gameObject->transform() : nullptr; }
+
+const std::string& Component::name() const {
+    static const std::string empty;
+    return _gameObject ? _gameObject->name() : empty;
+}
+
+bool Component::CompareTag(const std::string& tag) const { return _gameObject && _gameObject->CompareTag(tag); }
+
+bool Component::isActiveAndEnabled() const {
+    return _gameObject && _gameObject->activeInHierarchy() && enabled() && _awoken;
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+    if (!_gameObject || !_gameObject->activeInHierarchy()) {
+        Log::Warning("Routine could not be started: '{}' is inactive", name());
+        return {};
+    }
+    return World::Current()->routines().Start(std::move(routine), this);
+}
+
+void Component::StopRoutine(RoutineHandle handle) {
+    if (World::Current()) World::Current()->routines().Stop(handle);
+}
+
+void Component::StopAllRoutines() {
+    if (World::Current()) World::Current()->routines().StopAllOf(Id());
+}
+
+void Component::NotifyEnabledChanged(bool nowEnabled) {
+    if (!_gameObject || !_gameObject->activeInHierarchy() || !_awoken) return;
+    World* world = World::Current();
+    if (nowEnabled) world->ActivateComponent(this);
+    else world->DeactivateComponent(this, false);
+}
+
+void Behaviour::SetEnabled(bool value) {
+    if (_enabled == value) return;
+    _enabled = value;
+    NotifyEnabledChanged(value);
+}
+
+}  // namespace Engine

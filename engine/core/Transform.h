@@ -1,0 +1,122 @@
+// Transforms: local pose (position, rotation, scale), the parent-child hierarchy and world-space conversions.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace Engine {
+
+/// Which axes Rotate and Translate use.
+enum class Space { World, Self };
+
+/// Position, rotation and scale relative to the parent; the hierarchy lives here.
+class Transform : public Component {
+public:
+    Transform() = default;
+    ~Transform() override;
+
+    /// World position in metres.
+    Vector3 position() const;
+    void SetPosition(const Vector3& p);
+    /// Position relative to the parent.
+    const Vector3& localPosition() const { return _localPosition; }
+    void SetLocalPosition(const Vector3& p);
+    /// World rotation.
+    Quaternion rotation() const;
+    void SetRotation(const Quaternion& q);
+    /// Rotation relative to the parent.
+    const Quaternion& localRotation() const { return _localRotation; }
+    void SetLocalRotation(const Quaternion& q);
+    /// World rotation as Euler angles in degrees.
+    Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+    void SetEulerAngles(const Vector3& deg) { SetRotation(Quaternion::Euler(deg)); }
+    /// Local rotation as Euler angles in degrees.
+    Vector3 localEulerAngles() const { return _localRotation.eulerAngles(); }
+    void SetLocalEulerAngles(const Vector3& deg) { SetLocalRotation(Quaternion::Euler(deg)); }
+    /// Scale relative to the parent.
+    const Vector3& localScale() const { return _localScale; }
+    void SetLocalScale(const Vector3& s);
+    /// Approximate world scale (exact without rotated non-uniform parents).
+    Vector3 lossyScale() const;
+    /// Pose setters in one call.
+    void SetPositionAndRotation(const Vector3& p, const Quaternion& q);
+    void SetLocalPositionAndRotation(const Vector3& p, const Quaternion& q);
+
+    /// World-space axes of this transform.
+    Vector3 right() const { return rotation() * Vector3::right(); }
+    Vector3 up() const { return rotation() * Vector3::up(); }
+    Vector3 forward() const { return rotation() * Vector3::forward(); }
+
+    /// Turns so forward points at target, with up as the hint.
+    void LookAt(const Vector3& target, const Vector3& up = Vector3::up());
+    void LookAt(const Transform& target, const Vector3& up = Vector3::up()) { LookAt(target.position(), up); }
+    /// Turns by Euler angles in degrees about local (Self) or world axes.
+    void Rotate(const Vector3& eulerDeg, Space space = Space::Self);
+    /// Turns by angleDeg about an axis.
+    void Rotate(const Vector3& axis, float angleDeg, Space space = Space::Self);
+    /// Moves by a vector in local (Self) or world axes.
+    void Translate(const Vector3& delta, Space space = Space::Self);
+
+    /// Local point to world.
+    Vector3 TransformPoint(const Vector3& p) const { return localToWorldMatrix().MultiplyPoint(p); }
+    /// World point to local.
+    Vector3 InverseTransformPoint(const Vector3& p) const { return worldToLocalMatrix().MultiplyPoint(p); }
+    /// Local direction to world (rotation only).
+    Vector3 TransformDirection(const Vector3& d) const { return rotation() * d; }
+    /// World direction to local (rotation only).
+    Vector3 InverseTransformDirection(const Vector3& d) const { return Quaternion::Inverse(rotation()) * d; }
+    /// Local vector to world (rotation and scale).
+    Vector3 TransformVector(const Vector3& v) const { return localToWorldMatrix().MultiplyVector(v); }
+    /// The cached local-to-world matrix.
+    const Matrix4x4& localToWorldMatrix() const;
+    Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+
+    /// Parent transform, or null at the root.
+    Transform* parent() const { return _parent; }
+    /// Re-parents; with worldPositionStays the world pose is kept, otherwise the local pose.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    /// The top of this hierarchy.
+    Transform* root() const;
+    /// Children in sibling order.
+    const std::vector<Transform*>& children() const { return _children; }
+    int childCount() const { return static_cast<int>(_children.size()); }
+    Transform* GetChild(int index) const;
+    /// Finds a descendant by a slash-separated path of names ("Body/Head").
+    Transform* Find(std::string_view path) const;
+    /// Whether this is parent or an ancestor of it... or the same transform.
+    bool IsChildOf(const Transform* parent) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    /// Bumped on every change of this transform or an ancestor (physics uses it to spot teleports).
+    uint64_t version() const;
+
+protected:
+    /// Called after the local pose or the parent changed (RectTransform and caches hook in here).
+    virtual void OnTransformChanged() {}
+
+private:
+    friend class GameObject;
+    friend class World;
+    void MarkDirty();
+    void CopyPoseFrom(const Transform& other);
+
+    Vector3 _localPosition;
+    Quaternion _localRotation;
+    Vector3 _localScale{1, 1, 1};
+    Transform* _parent = nullptr;
+    std::vector<Transform*> _children;
+    mutable Matrix4x4 _worldMatrix;
+    mutable Quaternion _worldRotation;
+    mutable bool _dirty = true;
+    uint64_t _version = 1;
+};
+
+}  // namespace Engine
+
+#define JB_TRANSFORM_DEFINED
+#include "engine/core/ComponentInline.h"

@@ -1,0 +1,253 @@
+// The world's bookkeeping: message lists with stable slots, construction batches and the destroy queue.
+#include "engine/core/World.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+namespace Engine {
+
+namespace {
+World* gCurrent = nullptr;
+}
+
+World::World() {
+    if (gCurrent) Log::Warning("A second world was created; it replaces the current one");
+    gCurrent = this;
+}
+
+World::~World() {
+    Clear();
+    _routines.StopAll();
+    if (gCurrent == this) gCurrent = nullptr;
+}
+
+World* World::Current() { return gCurrent; }
+
+GameObject* World::Adopt(std::unique_ptr<GameObject> object) {
+    GameObject* raw = object.get();
+    raw->_worldIndex = _objects.size();
+    _objects.push_back(std::move(object));
+    return raw;
+}
+
+std::vector<GameObject*> World::RootObjects() const {
+    std::vector<GameObject*> out;
+    for (auto& o : _objects)
+        if (!o->transform()->parent()) out.push_back(o.get());
+    return out;
+}
+
+std::vector<GameObject*> World::FindGameObjectsWithTag(const std::string& tag) const {
+    std::vector<GameObject*> out;
+    for (auto& o : _objects)
+        if (o->activeInHierarchy() && o->CompareTag(tag)) out.push_back(o.get());
+    return out;
+}
+
+GameObject* World::FindWithTag(const std::string& tag) const {
+    for (auto& o : _objects)
+        if (o->activeInHierarchy() && o->CompareTag(tag)) return o.get();
+    return nullptr;
+}
+
+GameObject* World::Find(const std::string& name) const {
+    for (auto& o : _objects)
+        if (o->activeInHierarchy() && o->name() == name) return o.get();
+    return nullptr;
+}
+
+void World::BeginConstruction() { ++_constructionDepth; }
+
+void World::EndConstruction() {
+    if (_constructionDepth == 0) return;
+    if (--_constructionDepth > 0) return;
+    std::vector<Component*> built;
+    built.swap(_constructed);
+    std::vector<ObjectId> ids;
+    ids.reserve(built.size());
+    for (Component* c : built) ids.push_back(c->Id());
+    for (ObjectId id : ids) {
+        auto* c = static_cast<Component*>(Object::Find(id));
+        if (c && c->gameObject()->activeInHierarchy()) ActivateComponent(c);
+    }
+}
+
+void World::OnComponentAdded(Component* c) {
+    if (c->_messages & kMessageFixedUpdate) {
+        c->_listIndex[0] = static_cast<int32_t>(_fixedList.size());
+        _fixedList.push_back(c);
+    }
+    if (c->_messages & kMessageUpdate) {
+        c->_listIndex[1] = static_cast<int32_t>(_updateList.size());
+        _updateList.push_back(c);
+    }
+    if (c->_messages & kMessageLateUpdate) {
+        c->_listIndex[2] = static_cast<int32_t>(_lateList.size());
+        _lateList.push_back(c);
+    }
+    if (_constructionDepth > 0) {
+        _constructed.push_back(c);
+        return;
+    }
+    if (c->gameObject()->activeInHierarchy()) ActivateComponent(c);
+}
+
+void World::OnComponentRemoved(Component* c) {
+    std::vector<Component*>* lists[3] = {&_fixedList, &_updateList, &_lateList};
+    for (int i = 0; i < 3; ++i) {
+        if (c->_listIndex[i] >= 0) {
+            (*lists[i])[static_cast<size_t>(c->_listIndex[i])] = nullptr;
+            c->_listIndex[i] = -1;
+            _listsDirty = true;
+        }
+    }
+    std::erase(_constructed, c);
+    std::replace(_startQueue.begin(), _startQueue.end(), c, static_cast<Component*>(nullptr));
+    _routines.StopAllOf(c->Id());
+}
+
+void World::ActivateComponent(Component* c) {
+    if (!c->_awoken) {
+        if (_constructionDepth > 0) return;  // woken when its batch ends
+        c->_awoken = true;
+        c->Awake();
+        if (!Object::IsAlive(c->Id())) return;
+    }
+    if (!c->gameObject()->activeInHierarchy() || !c->enabled() || c->_enableSent) return;
+    c->_enableSent = true;
+    c->OnEnable();
+    if (!c->_started && !c->_startQueued) {
+        c->_startQueued = true;
+        _startQueue.push_back(c);
+    }
+}
+
+void World::DeactivateComponent(Component* c, bool stopRoutines) {
+    if (c->_enableSent) {
+        c->_enableSent = false;
+        c->OnDisable();
+    }
+    if (stopRoutines) _routines.StopAllOf(c->Id());
+}
+
+void World::RunPendingStarts() {
+    // Start may enable further components; they join this same pass.
+    for (size_t i = 0; i < _startQueue.size(); ++i) {
+        Component* c = _startQueue[i];
+        if (!c) continue;
+        c->_startQueued = false;
+        if (c->_started || !c->isActiveAndEnabled()) continue;
+        c->_started = true;
+        c->Start();
+    }
+    _startQueue.clear();
+}
+
+void World::CallPhase(std::vector<Component*>& list, void (Component::*message)()) {
+    const size_t count = list.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = list[i];
+        if (c && c->_started && c->isActiveAndEnabled()) (c->*message)();
+    }
+}
+
+void World::RunFixedUpdate() { CallPhase(_fixedList, &Component::FixedUpdate); }
+void World::RunUpdate() { CallPhase(_updateList, &Component::Update); }
+void World::RunLateUpdate() { CallPhase(_lateList, &Component::LateUpdate); }
+
+void World::QueueDestroy(GameObject* object) {
+    if (object->_destroyQueued) return;
+    object->_destroyQueued = true;
+    _destroyObjects.push_back(object->Id());
+}
+
+void World::QueueDestroy(Component* component) {
+    if (component->_destroyQueued) return;
+    component->_destroyQueued = true;
+    _destroyComponents.push_back(component->Id());
+}
+
+void World::ProcessDestroyQueue() {
+    // OnDestroy may destroy more; keep going until the queues are empty.
+    for (int round = 0; round < 64 && (!_destroyObjects.empty() || !_destroyComponents.empty()); ++round) {
+        std::vector<ObjectId> objects, components;
+        objects.swap(_destroyObjects);
+        components.swap(_destroyComponents);
+        for (ObjectId id : components) {
+            auto* c = static_cast<Component*>(Object::Find(id));
+            if (c) c->gameObject()->RemoveComponentImmediate(c);
+        }
+        for (ObjectId id : objects) {
+            auto* go = static_cast<GameObject*>(Object::Find(id));
+            if (go) DestroyNow(go);
+        }
+    }
+    CompactLists();
+}
+
+void World::DestroyNow(GameObject* object) {
+    if (!object) return;
+    // Sleep the tree (children first), then OnDestroy from the top, then free it all.
+    if (object->_activeInHierarchy) {
+        object->_activeSelf = false;
+        Transform* p = object->transform()->parent();
+        object->PropagateActive(p ? p->gameObject()->activeInHierarchy() : true);
+    }
+    DestroyTree(object, true);
+    if (Transform* parent = object->transform()->parent()) std::erase(parent->_children, object->transform());
+    object->transform()->_parent = nullptr;
+    Release(object);
+    // The object table is compacted now so lookups never meet a freed slot; message lists wait for the frame end.
+    std::erase_if(_objects, [](const auto& o) { return !o; });
+    for (size_t i = 0; i < _objects.size(); ++i) _objects[i]->_worldIndex = i;
+}
+
+void World::DestroyTree(GameObject* object, bool sendMessages) {
+    object->_destroyQueued = true;
+    if (sendMessages) {
+        for (size_t i = 1; i < object->_components.size(); ++i) {
+            Component* c = object->_components[i].get();
+            _routines.StopAllOf(c->Id());
+            if (c->_awoken) c->OnDestroy();
+        }
+    }
+    const std::vector<Transform*> kids = object->transform()->children();
+    for (Transform* child : kids) DestroyTree(child->gameObject(), sendMessages);
+}
+
+void World::Release(GameObject* object) {
+    const std::vector<Transform*> kids = object->transform()->children();
+    for (Transform* child : kids) Release(child->gameObject());
+    for (auto& c : object->_components) OnComponentRemoved(c.get());
+    const size_t index = object->_worldIndex;
+    if (index < _objects.size() && _objects[index].get() == object) {
+        std::unique_ptr<GameObject> doomed = std::move(_objects[index]);
+        doomed->transform()->_children.clear();
+        _listsDirty = true;
+    }
+}
+
+void World::CompactLists() {
+    if (!_listsDirty) return;
+    _listsDirty = false;
+    std::vector<Component*>* lists[3] = {&_fixedList, &_updateList, &_lateList};
+    for (int k = 0; k < 3; ++k) {
+        std::erase(*lists[k], nullptr);
+        for (size_t i = 0; i < lists[k]->size(); ++i) (*lists[k])[i]->_listIndex[k] = static_cast<int32_t>(i);
+    }
+    std::erase(_startQueue, nullptr);
+}
+
+void World::Clear() {
+    _clearing = true;
+    for (GameObject* root : RootObjects())
+        if (Object::IsAlive(root->Id())) DestroyNow(root);
+    _destroyObjects.clear();
+    _destroyComponents.clear();
+    CompactLists();
+    _clearing = false;
+}
+
+}  // namespace Engine
