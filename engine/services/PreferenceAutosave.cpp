@@ -1,0 +1,28 @@
+// The interval runs on real time so slow motion and pauses do not stretch the window of unsaved changes.
+#include "engine/services/PreferenceAutosave.h"
+
+#include "engine/core/Time.h"
+#include "engine/services/PreferenceStore.h"
+
+namespace Engine {
+
+PreferenceAutosave::~PreferenceAutosave() {
+    Flush();
+}
+
+void PreferenceAutosave::Present() {
+    PreferenceStore& store = PreferenceStore::Shared();
+    if (!store.IsDirty()) return;
+    const double now = Time::realtimeSinceStartup();
+    if (now - _lastWrite < _def.intervalSeconds) return;
+    _lastWrite = now;
+    store.Save();
+}
+
+void PreferenceAutosave::Flush() {
+    PreferenceStore& store = PreferenceStore::Shared();
+    if (store.IsDirty()) store.Save();
+    _lastWrite = Time::realtimeSinceStartup();
+}
+
+}  // namespace Engine
