@@ -17,7 +17,8 @@ public:
     static constexpr double kTicksPerSecond = 10'000'000.0;
 
     /// Seconds from 0001-01-01T00:00:00 UTC to dateTime, counted in whole 100 ns ticks (finer parts drop).
-    /// Takes any system-clock time: sys_days and sys_seconds reach back to year 1, unlike nanoseconds.
+    /// Takes any system-clock time. Nanosecond time points only span 1678..2262; use sys_seconds or coarser
+    /// (sys_days, microseconds) for dates further out.
     template <typename Duration>
     static double TotalSeconds(std::chrono::sys_time<Duration> dateTime) {
         using Ticks = std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>;

@@ -7,17 +7,11 @@
 namespace DEV::Scripts::Variables {
 
 /// A constant float or a FloatVariable; converts to float as Value() does.
-class FloatReference : public VariableReference<FloatVariable, float> {
+class FloatReference : public VariableReference<FloatReference, FloatVariable, float> {
 public:
     using VariableReference::VariableReference;
-
-    /// Builds a reference from its record; "variable" is an asset key looked up through resolve.
-    /// Throws std::invalid_argument naming the field for a wrong type, an unknown field or an unknown key.
-    static FloatReference FromJson(const nlohmann::json& record, const Resolver& resolve) {
-        FloatReference r;
-        ReadJson(r, record, "FloatReference", resolve);
-        return r;
-    }
+    /// Name used in data errors.
+    static constexpr std::string_view kTypeName = "FloatReference";
 };
 
 }  // namespace DEV::Scripts::Variables

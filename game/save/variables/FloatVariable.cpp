@@ -3,8 +3,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <stdexcept>
-
 #include "game/save/variables/VariableJson.h"
 #include "game/util/FixedFormat.h"
 
@@ -59,23 +57,7 @@ std::string FloatVariable::MinToString(FloatVariableFormattingOptions formatting
 }
 
 void FloatVariable::OnEnable() {
-    switch (variableStartValueType) {
-        case VariableStartValueType::Default:
-            currentValue = 0.0f;
-            return;
-        case VariableStartValueType::Min:
-            currentValue = minValue;
-            return;
-        case VariableStartValueType::Max:
-            currentValue = maxValue;
-            return;
-        case VariableStartValueType::Custom:
-            currentValue = customStartValue;
-            return;
-        case VariableStartValueType::EditorValue:
-            return;
-    }
-    throw std::out_of_range("variableStartValueType");
+    currentValue = StartValueOf(variableStartValueType, minValue, maxValue, customStartValue, currentValue);
 }
 
 FloatVariable FloatVariable::FromJson(const nlohmann::json& record) {

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <limits>
-#include <stdexcept>
 
 #include "game/save/variables/VariableJson.h"
 
@@ -54,23 +53,7 @@ void IntVariable::Add(const IntVariable& other) {
 }
 
 void IntVariable::Reset() {
-    switch (variableStartValueType) {
-        case VariableStartValueType::Default:
-            currentValue = 0;
-            return;
-        case VariableStartValueType::Min:
-            currentValue = minValue;
-            return;
-        case VariableStartValueType::Max:
-            currentValue = maxValue;
-            return;
-        case VariableStartValueType::Custom:
-            currentValue = customStartValue;
-            return;
-        case VariableStartValueType::EditorValue:
-            return;
-    }
-    throw std::out_of_range("variableStartValueType");
+    currentValue = StartValueOf(variableStartValueType, minValue, maxValue, customStartValue, currentValue);
 }
 
 void IntVariable::OnEnable() {

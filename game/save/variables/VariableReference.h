@@ -13,8 +13,9 @@
 
 namespace DEV::Scripts::Variables {
 
-/// A constant or a pointer at a variable asset of type Variable holding a Number.
-template <typename Variable, typename Number>
+/// A constant or a pointer at a variable asset of type Variable holding a Number; Derived names itself in
+/// data errors through its kTypeName.
+template <typename Derived, typename Variable, typename Number>
 class VariableReference {
 public:
     /// Finds a variable asset by its key; null when there is none.
@@ -37,11 +38,13 @@ public:
     /// Reads as Value().
     operator Number() const { return Value(); }
 
-protected:
-    // Fields "useConstant", "constantValue" and "variable" (an asset key or null) of a reference record.
-    static void ReadJson(VariableReference& out, const nlohmann::json& record, std::string_view type,
-                         const Resolver& resolve) {
-        Json::CheckFields(record, type, {"useConstant", "constantValue", "variable"});
+    /// Builds a reference from its record: "useConstant", "constantValue" and "variable" (an asset key or
+    /// null, looked up through resolve). Throws std::invalid_argument naming the field for a wrong type, an
+    /// unknown field or a key resolve does not know.
+    static Derived FromJson(const nlohmann::json& record, const Resolver& resolve) {
+        constexpr std::string_view type = Derived::kTypeName;
+        Json::CheckFields(record, type, {"variable", "useConstant", "constantValue"});
+        Derived out;
         Json::Read(record, type, "useConstant", out.useConstant);
         Json::Read(record, type, "constantValue", out.constantValue);
         std::string key;
@@ -51,6 +54,7 @@ protected:
                 throw std::invalid_argument(std::string(type) + ".variable: no variable asset \"" + key +
                                             "\"");
         }
+        return out;
     }
 };
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <stdexcept>
 
 namespace DEV::Scripts::Variables {
 
@@ -13,5 +14,25 @@ enum class VariableStartValueType : int32_t {
     Custom = 3,       ///< The asset's customStartValue.
     EditorValue = 4,  ///< The value the asset was saved with.
 };
+
+/// The value a variable starts from: 0, its minimum, its maximum, its custom start value or (EditorValue)
+/// the value it was saved with. Throws std::out_of_range for a type outside the enumeration.
+template <typename T>
+T StartValueOf(VariableStartValueType variableStartValueType, T minValue, T maxValue, T customStartValue,
+               T savedValue) {
+    switch (variableStartValueType) {
+        case VariableStartValueType::Default:
+            return T{};
+        case VariableStartValueType::Min:
+            return minValue;
+        case VariableStartValueType::Max:
+            return maxValue;
+        case VariableStartValueType::Custom:
+            return customStartValue;
+        case VariableStartValueType::EditorValue:
+            return savedValue;
+    }
+    throw std::out_of_range("variableStartValueType");
+}
 
 }  // namespace DEV::Scripts::Variables
