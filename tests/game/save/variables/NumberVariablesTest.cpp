@@ -128,6 +128,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, StartValues,
                                            StartCase{3, 7}, StartCase{"Custom", 7}, StartCase{4, 42},
                                            StartCase{"EditorValue", 42}));
 
+TEST(StartValueOf, UnknownStartTypeIsRejectedByName) {
+    try {
+        StartValueOf(static_cast<VariableStartValueType>(9), 1, 2, 3, 4);
+        FAIL() << "expected std::out_of_range";
+    } catch (const std::out_of_range& e) {
+        EXPECT_STREQ(e.what(), "variableStartValueType");
+    }
+}
+
 TEST(FloatVariable, ClampsWhenLimitsAreNotBothZero) {
     FloatVariable v = FloatVariable::FromJson({{"minValue", 0.5}, {"maxValue", 2.5}});
     v.SetValue(3.0f);
