@@ -25,6 +25,8 @@ public:
     /// Number of listeners.
     size_t size() const { return _listeners.size(); }
     bool empty() const { return _listeners.empty(); }
+    /// The listeners in order (clones copy the ones bound from data).
+    const std::vector<Listener>& listeners() const { return _listeners; }
 
 private:
     std::vector<Listener> _listeners;
