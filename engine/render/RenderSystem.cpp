@@ -1,0 +1,303 @@
+// Recording a frame: cameras in depth order; per camera, culled renderers grouped into instanced batches by
+// mesh, transparent ones sorted back to front, particles as billboards, then the sky, sun and shadow set-up.
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GpuDevice.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/UiTextureStore.h"
+#include "engine/render/Window.h"
+
+namespace Engine {
+
+namespace {
+RenderSystem* gCurrent = nullptr;
+
+struct Plane {
+    Vector3 n;
+    float d;
+};
+
+// The six clip planes of a view-projection matrix (pointing inwards).
+void FrustumPlanes(const Matrix4x4& m, Plane out[6]) {
+    auto row = [&](int r) { return Vector4(m.m[0][r], m.m[1][r], m.m[2][r], m.m[3][r]); };
+    const Vector4 r0 = row(0), r1 = row(1), r2 = row(2), r3 = row(3);
+    const Vector4 p[6] = {{r3.x + r0.x, r3.y + r0.y, r3.z + r0.z, r3.w + r0.w},
+                          {r3.x - r0.x, r3.y - r0.y, r3.z - r0.z, r3.w - r0.w},
+                          {r3.x + r1.x, r3.y + r1.y, r3.z + r1.z, r3.w + r1.w},
+                          {r3.x - r1.x, r3.y - r1.y, r3.z - r1.z, r3.w - r1.w},
+                          {r3.x + r2.x, r3.y + r2.y, r3.z + r2.z, r3.w + r2.w},
+                          {r3.x - r2.x, r3.y - r2.y, r3.z - r2.z, r3.w - r2.w}};
+    for (int i = 0; i < 6; ++i)
+        out[i] = {{p[i].x, p[i].y, p[i].z}, p[i].w};
+}
+
+bool Visible(const Plane planes[6], const Aabb& box) {
+    for (int i = 0; i < 6; ++i) {
+        const Vector3& n = planes[i].n;
+        const Vector3 far{n.x >= 0 ? box.max.x : box.min.x, n.y >= 0 ? box.max.y : box.min.y,
+                          n.z >= 0 ? box.max.z : box.min.z};
+        if (Vector3::Dot(n, far) + planes[i].d < 0) return false;
+    }
+    return true;
+}
+
+void Store(float out[4], const Color& c) {
+    out[0] = c.r;
+    out[1] = c.g;
+    out[2] = c.b;
+    out[3] = c.a;
+}
+
+// Pending instance of the frame before sorting.
+struct Pending {
+    uint64_t key;
+    float depth;
+    const Mesh* mesh;
+    bool cast;
+    MeshInstance data;
+};
+}  // namespace
+
+struct RenderSystem::Scratch {
+    std::vector<Pending> opaque, transparent;
+    std::vector<Camera*> cameras;
+};
+
+RenderSystem::RenderSystem(Window* window, const RenderSystemDef& def)
+    : _window(window), _def(def), _scratch(std::make_unique<Scratch>()) {
+    if (window) _device = GpuDevice::CreateGl(*window, def.shadowMapSize);
+    if (!_device) {
+        if (window) Log::Error("The GPU cannot run the renderer's shaders; drawing nothing");
+        _device = GpuDevice::CreateNull();
+    }
+    gCurrent = this;
+}
+
+RenderSystem::~RenderSystem() {
+    _device.reset();
+    if (gCurrent == this) gCurrent = nullptr;
+}
+
+RenderSystem* RenderSystem::Current() {
+    return gCurrent;
+}
+
+bool RenderSystem::isNull() const {
+    return _device->isNull();
+}
+
+void RenderSystem::RequestScreenshot(std::string path) {
+    _screenshotPath = std::move(path);
+}
+
+bool RenderSystem::ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) {
+    return _device->ReadPixels(rgba, width, height);
+}
+
+void RenderSystem::Record() {
+    _stats = {};
+    _frame.width = Screen::width();
+    _frame.height = Screen::height();
+    auto& cams = _scratch->cameras;
+    cams = Camera::allCameras();
+    std::stable_sort(cams.begin(), cams.end(), [](const Camera* a, const Camera* b) {
+        return a->depth() != b->depth() ? a->depth() < b->depth() : a->Id().index < b->Id().index;
+    });
+    if (_frame.views.size() < cams.size()) _frame.views.resize(cams.size());
+    _frame.viewCount = cams.size();
+    for (size_t i = 0; i < cams.size(); ++i)
+        RecordView(*cams[i], _frame.views[i]);
+    _stats.views = static_cast<int>(cams.size());
+}
+
+void RenderSystem::RecordView(const Camera& camera, ViewPacket& view) {
+    view.Clear();
+    const Transform* ct = camera.transform();
+    view.viewport = camera.pixelRect();
+    view.clearFlags = camera.clearFlags();
+    view.background = camera.backgroundColor();
+    view.view = camera.worldToCameraMatrix();
+    view.projection = camera.projectionMatrix();
+    view.viewProjection = view.projection * view.view;
+    view.inverseViewProjection = view.viewProjection.inverse();
+    view.cameraPosition = ct->position();
+    const Quaternion camRot = ct->rotation();
+    view.cameraRight = camRot * Vector3::right();
+    view.cameraUp = camRot * Vector3::up();
+    const Vector3 camForward = camRot * Vector3::forward();
+
+    // Sky and ambient.
+    const auto& sky = RenderSettings::skybox();
+    view.drawSky =
+        camera.clearFlags() == CameraClearFlags::Skybox && sky && sky->shadingModel() == ShadingModel::Sky;
+    if (view.drawSky) {
+        view.skyTop = sky->GetColor(Shader::SkyTopColorId());
+        view.skyHorizon = sky->GetColor(Shader::SkyHorizonColorId());
+        view.skyBottom = sky->GetColor(Shader::SkyBottomColorId());
+        const float e = sky->GetFloat(Shader::SkyExponentId());
+        view.skyExponent = e > 0 ? e : 1.0f;
+    } else if (camera.clearFlags() == CameraClearFlags::Skybox && sky) {
+        view.clearFlags = CameraClearFlags::SolidColor;
+        view.background = sky->color();
+    }
+    view.ambientSky = RenderSettings::ambientSkyColor();
+    view.ambientGround = RenderSettings::ambientGroundColor();
+    view.fog = RenderSettings::fog();
+    view.fogColor = RenderSettings::fogColor();
+    view.fogStart = RenderSettings::fogStartDistance();
+    view.fogEnd = RenderSettings::fogEndDistance();
+
+    // The sun and its shadow frustum: a box around the part of the view near the camera, snapped to whole
+    // shadow texels so the shadows do not shimmer as the camera moves.
+    view.hasSun = false;
+    view.shadows = false;
+    if (const Light* sun = Light::Sun()) {
+        const Vector3 fwd = sun->transform()->forward();
+        view.hasSun = true;
+        view.toSun = -fwd;
+        view.sunColor = sun->color() * sun->intensity();
+        view.sunColor.a = 1;
+        view.shadows = sun->shadows() && sun->shadowStrength() > 0;
+        view.shadowStrength = sun->shadowStrength();
+        const float r = RenderSettings::shadowDistance() * 0.5f;
+        Vector3 centre = view.cameraPosition + camForward * r;
+        const Quaternion lightRot =
+            Quaternion::LookRotation(fwd, std::fabs(fwd.y) > 0.99f ? Vector3::forward() : Vector3::up());
+        const float texel = 2.0f * r / static_cast<float>(std::max(16, _def.shadowMapSize));
+        Vector3 lc = Quaternion::Inverse(lightRot) * centre;
+        lc.x = std::round(lc.x / texel) * texel;
+        lc.y = std::round(lc.y / texel) * texel;
+        centre = lightRot * lc;
+        const float back = r + 50.0f;
+        const Matrix4x4 lightView = Matrix4x4::TRS(centre - fwd * back, lightRot, Vector3::one()).inverse();
+        view.shadowViewProjection = Matrix4x4::Ortho(-r, r, -r, r, 0.1f, back + r) * lightView;
+        view.shadowTexelWorld = texel;
+        view.shadowDepthRange = back + r - 0.1f;
+    }
+
+    // Mesh renderers.
+    Plane planes[6];
+    FrustumPlanes(view.viewProjection, planes);
+    auto& opaque = _scratch->opaque;
+    auto& transparent = _scratch->transparent;
+    opaque.clear();
+    transparent.clear();
+    const uint32_t mask = camera.cullingMask();
+    const int baseId = Shader::BaseColorId(), emissionId = Shader::EmissionColorId(),
+              smoothId = Shader::SmoothnessId();
+    for (Renderer* r : Renderer::All()) {
+        const Mesh* mesh = r->drawnMesh();
+        if (!mesh || mesh->indices().empty()) continue;
+        if (!(mask & (1u << (r->gameObject()->layer() & 31)))) continue;
+        const Matrix4x4& model = r->transform()->localToWorldMatrix();
+        if (!Visible(planes, mesh->bounds().Transformed(model))) {
+            ++_stats.culled;
+            continue;
+        }
+        const Material* mat = r->sharedMaterial().get();
+        const MaterialPropertyBlock& block = r->propertyBlock();
+        Pending p;
+        p.mesh = mesh;
+        std::copy(model.data(), model.data() + 16, p.data.model);
+        Store(p.data.color, r->EffectiveColor(baseId));
+        Store(p.data.emission, r->EffectiveColor(emissionId));
+        const Vector4* smooth = block.Find(smoothId);
+        p.data.params[0] = smooth ? smooth->x : (mat ? mat->GetFloat(smoothId) : 0.2f);
+        p.data.params[1] = r->receiveShadows() ? 1.0f : 0.0f;
+        p.data.params[2] = mat && mat->shadingModel() != ShadingModel::Lit ? 1.0f : 0.0f;
+        p.data.params[3] = 0;
+        const bool isTransparent = mat && mat->transparent();
+        p.cast = r->castShadows() && !isTransparent;
+        p.key = (mesh->uniqueId() << 1) | (p.cast ? 1u : 0u);
+        if (isTransparent) {
+            p.depth = Vector3::Dot(Vector3(model.m[3][0], model.m[3][1], model.m[3][2]) - view.cameraPosition,
+                                   camForward);
+            transparent.push_back(p);
+        } else {
+            opaque.push_back(p);
+        }
+        ++_stats.renderers;
+        _stats.triangles += static_cast<int>(mesh->triangleCount());
+    }
+    std::sort(opaque.begin(), opaque.end(), [](const Pending& a, const Pending& b) { return a.key < b.key; });
+    std::stable_sort(transparent.begin(), transparent.end(),
+                     [](const Pending& a, const Pending& b) { return a.depth > b.depth; });
+    auto emit = [&view](const std::vector<Pending>& list, std::vector<MeshBatch>& batches, bool byKey) {
+        for (const Pending& p : list) {
+            const bool join = !batches.empty() && batches.back().mesh == p.mesh &&
+                              (!byKey || batches.back().castShadows == p.cast);
+            if (!join) batches.push_back({p.mesh, static_cast<uint32_t>(view.instances.size()), 0, p.cast});
+            view.instances.push_back(p.data);
+            ++batches.back().instanceCount;
+        }
+    };
+    emit(opaque, view.opaque, true);
+    emit(transparent, view.transparent, false);
+    _stats.batches += static_cast<int>(view.opaque.size() + view.transparent.size());
+
+    // Particles.
+    for (ParticleSystem* ps : ParticleSystem::All()) {
+        if (ps->particleCount() == 0) continue;
+        if (!(mask & (1u << (ps->gameObject()->layer() & 31)))) continue;
+        if (!Visible(planes, ps->bounds())) continue;
+        ParticleBatch batch;
+        batch.firstInstance = static_cast<uint32_t>(view.particles.size());
+        batch.blendMode = ps->rendering().blendMode;
+        batch.softEdges = ps->rendering().softEdges;
+        for (const Particle& p : ps->particles()) {
+            ParticleInstance inst;
+            const Vector3 pos = ps->WorldPosition(p);
+            inst.position[0] = pos.x;
+            inst.position[1] = pos.y;
+            inst.position[2] = pos.z;
+            inst.size = ps->CurrentSize(p);
+            Store(inst.color, ps->CurrentColor(p));
+            view.particles.push_back(inst);
+        }
+        batch.instanceCount = static_cast<uint32_t>(view.particles.size()) - batch.firstInstance;
+        view.particleBatches.push_back(batch);
+    }
+    _stats.particles += static_cast<int>(view.particles.size());
+}
+
+void RenderSystem::Render() {
+    Record();
+    _device->BeginFrame(_frame.width, _frame.height);
+    for (size_t i = 0; i < _frame.viewCount; ++i)
+        _device->DrawView(_frame.views[i]);
+}
+
+void RenderSystem::Present() {
+    UiTextureStore::TakeSubmitted(_ui);
+    _stats.uiCommands = static_cast<int>(_ui.commands.size());
+    if (!_ui.commands.empty()) _device->DrawUi(_ui, _frame.width, _frame.height);
+    _stats.drawCalls = _device->drawCalls();
+    if (!_screenshotPath.empty()) {
+        std::vector<uint8_t> rgba;
+        int w = 0, h = 0;
+        if (_device->ReadPixels(rgba, w, h)) {
+            std::string error;
+            if (WritePng(_screenshotPath, rgba, w, h, &error))
+                Log::Info("Screenshot written to {}", _screenshotPath);
+            else
+                Log::Error("Screenshot {} failed: {}", _screenshotPath, error);
+        } else {
+            Log::Warning("Screenshot {} skipped: no GPU in a headless run", _screenshotPath);
+        }
+        _screenshotPath.clear();
+    }
+    if (_window) _window->SwapBuffers();
+}
+
+}  // namespace Engine
