@@ -32,7 +32,8 @@ public:
     /// The live virtual camera, or null when none is enabled.
     VirtualCamera* activeVirtualCamera() const { return _live.Get(); }
     /// Whether a blend is under way.
-    bool isBlending() const { return _blendDuration > 0 && _blendElapsed < _blendDuration; }
+    /// (A blend ends within a tenth of a millisecond of its time, so frame steps that sum to it finish it.)
+    bool isBlending() const { return _blendDuration > 0 && _blendElapsed < _blendDuration - 1e-4f; }
     /// The pose given to the camera last frame.
     const CameraState& outputState() const { return _output; }
 

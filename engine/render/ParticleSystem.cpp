@@ -215,7 +215,8 @@ Aabb ParticleSystem::bounds() const {
 
 void ParticleSystem::OnEnable() {
     List().Add(this, _slot);
-    if (_main.playOnAwake) Play(false);
+    // Decided at the first update, so code that adds the component and then turns playOnAwake off is obeyed.
+    _playOnEnablePending = true;
 }
 
 void ParticleSystem::OnDisable() {
@@ -223,6 +224,10 @@ void ParticleSystem::OnDisable() {
 }
 
 void ParticleSystem::Update() {
+    if (_playOnEnablePending) {
+        _playOnEnablePending = false;
+        if (_main.playOnAwake) Play(false);
+    }
     Simulate(_main.useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
 }
 

@@ -161,6 +161,7 @@ private:
     float _rateCarry = 0;
     bool _playing = false;
     bool _emitting = false;
+    bool _playOnEnablePending = false;
     uint32_t _rng;
     int32_t _slot = -1;
 };
