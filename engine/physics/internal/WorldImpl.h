@@ -1,0 +1,277 @@
+// Private to engine/physics: the Bullet side of the physics world. Included only by the module's .cpp files,
+// so Bullet's headers never reach the game.
+#pragma once
+
+#include <btBulletDynamicsCommon.h>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/ConfigurableJoint.h"
+#include "engine/physics/FixedJoint.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace Engine::PhysicsDetail {
+
+inline btVector3 ToBt(const Vector3& v) {
+    return {v.x, v.y, v.z};
+}
+inline Vector3 FromBt(const btVector3& v) {
+    return {static_cast<float>(v.x()), static_cast<float>(v.y()), static_cast<float>(v.z())};
+}
+inline btQuaternion ToBt(const Quaternion& q) {
+    return {q.x, q.y, q.z, q.w};
+}
+inline Quaternion FromBt(const btQuaternion& q) {
+    return {static_cast<float>(q.x()), static_cast<float>(q.y()), static_cast<float>(q.z()),
+            static_cast<float>(q.w())};
+}
+/// The unscaled world pose of a transform.
+btTransform PoseOf(const Transform& t);
+
+struct BodyRecord;
+struct ColliderLink;
+
+/// What a Bullet collision object stands for.
+enum class RecordKind { Body, Static, Trigger };
+
+/// One Bullet collision object: a rigid body (with one or more solid colliders), a static collider or a
+/// trigger. The Bullet object's user pointer leads back here.
+struct ObjectRecord {
+    RecordKind kind = RecordKind::Static;
+    std::unique_ptr<btCollisionObject> object;
+    std::unique_ptr<btCollisionShape> shape;
+    std::vector<std::unique_ptr<btCollisionShape>> childShapes;
+    std::vector<ColliderLink*> members;  // compound children in child order, or the one collider
+    bool compound = false;
+    bool inWorld = false;
+    bool needsRebuild = true;
+    /// The collider link of child index (or the only member).
+    ColliderLink* MemberAt(int childIndex) const;
+};
+
+/// A registered collider: where it lives in Bullet and what the world last saw of it.
+struct ColliderLink {
+    Collider* collider = nullptr;
+    Handle<Collider> handle;
+    uint64_t serial = 0;                // registration order; stable sort key for pairs and queries
+    ObjectRecord* home = nullptr;       // the record whose object carries this collider's shape
+    BodyRecord* body = nullptr;         // the body it moves with (solid member or attached trigger)
+    std::unique_ptr<ObjectRecord> own;  // static and trigger colliders own their record
+    int childIndex = 0;
+    int layer = 0;
+    uint64_t version = 0;    // transform version after the world last placed or wrote it
+    Vector3 scale{1, 1, 1};  // world scale the shape was built with
+    btTransform shapeLocal = btTransform::getIdentity();  // the shape's centre offset in the collider's frame
+    bool dirty = true;
+    bool queued = false;
+};
+
+/// A registered rigid body.
+struct BodyRecord : ObjectRecord {
+    Rigidbody* rigidbody = nullptr;
+    Handle<Rigidbody> handle;
+    uint64_t serial = 0;
+    btTransform comLocal = btTransform::getIdentity();  // body frame in the transform's unscaled frame
+    btVector3 unitInertia{1, 1, 1};                     // principal inertia per kilogram
+    uint64_t version = 0;
+    int depth = 0;
+    btVector3 preVelocity{0, 0, 0};
+    bool hasMovePosition = false, hasMoveRotation = false;
+    Vector3 movePosition;
+    Quaternion moveRotation;
+    bool queued = false;
+    bool settingsDirty = true;
+    btRigidBody* Body() const { return static_cast<btRigidBody*>(object.get()); }
+};
+
+class DriveConstraint;
+
+/// A registered joint and its Bullet constraint.
+struct JointRecord {
+    Joint* joint = nullptr;
+    ConfigurableJoint* configurable = nullptr;
+    Handle<Joint> handle;
+    std::unique_ptr<btTypedConstraint> constraint;
+    DriveConstraint* drive = nullptr;  // the constraint when it is a configurable joint
+    BodyRecord* own = nullptr;
+    BodyRecord* connected = nullptr;
+    bool dirty = true;
+    bool queued = false;
+    bool hasRest = false;       // rest frames captured
+    btTransform restOwn;        // joint frame in the own transform's unscaled frame
+    btTransform restConnected;  // joint frame in the connected transform's frame (world without one)
+    Handle<Rigidbody> restConnectedBody;
+    bool warned = false;
+};
+
+/// One collider pair touching after a step.
+struct TouchPair {
+    uint64_t keyLow = 0, keyHigh = 0;  // serials, low first
+    ColliderLink* a = nullptr;         // side whose contacts normals point toward it
+    ColliderLink* b = nullptr;
+    bool trigger = false;
+    bool strict = false;  // touching by the entry rule, not only still near
+    int firstContact = 0, contactCount = 0;
+    btVector3 impulseOnA{0, 0, 0};
+    btVector3 velocityA{0, 0, 0}, velocityB{0, 0, 0};
+    bool operator<(const TouchPair& o) const {
+        return keyLow != o.keyLow ? keyLow < o.keyLow : keyHigh < o.keyHigh;
+    }
+};
+
+/// A pair remembered from the previous step, for Stay and Exit.
+struct KnownPair {
+    uint64_t keyLow = 0, keyHigh = 0;
+    Handle<Collider> a, b;
+    bool trigger = false;
+};
+
+enum class MessageKind { Enter, Stay, Exit };
+
+/// A message ready to send, with both sides' records built before any handler runs.
+struct PendingMessage {
+    MessageKind kind = MessageKind::Enter;
+    bool trigger = false;
+    Handle<Collider> a, b;
+    Handle<Rigidbody> bodyA, bodyB;
+    Collision forA, forB;  // collision records (unused for triggers)
+};
+
+/// The implementation of PhysicsWorld.
+class WorldImpl {
+public:
+    explicit WorldImpl(const PhysicsWorldDef& def);
+    ~WorldImpl();
+
+    // Registration from the components.
+    void AddBody(Rigidbody* rb);
+    void RemoveBody(Rigidbody* rb);
+    void BodySettingsChanged(Rigidbody* rb);
+    void BodyShapeChanged(Rigidbody* rb);
+    void AddCollider(Collider* c);
+    void RemoveCollider(Collider* c);
+    void ColliderChanged(Collider* c);
+    void AddJoint(Joint* j);
+    void RemoveJoint(Joint* j);
+    void JointRebuild(Joint* j, bool resetRest);
+    void JointDrivesChanged(Joint* j);
+    void FilterChanged(Collider* a, Collider* b);
+    void LayerMatrixChanged();
+
+    /// Builds what changed, then puts moved transforms into Bullet.
+    void Sync();
+    void Step(float dt);
+    std::vector<DebugLine> DebugLines() const;
+
+    btDiscreteDynamicsWorld& world() { return *_world; }
+    const PhysicsStepStats& stats() const { return _stats; }
+    uint64_t stepCount() const { return _steps; }
+    /// Decides whether two collision objects should ever meet (layers, ignored pairs, same body, mobility).
+    bool PairAllowed(const ObjectRecord* a, const ObjectRecord* b) const;
+    /// Orders colliders for queries.
+    static bool SerialLess(const Collider* a, const Collider* b);
+
+    // Body state access for the component.
+    void ApplyBodySettings(BodyRecord& rec);
+    Vector3 BodyPosition(const BodyRecord& rec) const;
+    Quaternion BodyRotation(const BodyRecord& rec) const;
+    void TeleportBody(BodyRecord& rec, const Vector3& p, const Quaternion& q);
+
+private:
+    void Flush();
+    void RehomeCollider(ColliderLink& link);
+    void BuildBody(BodyRecord& rec);
+    void BuildSingle(ColliderLink& link);
+    void AddToWorld(ObjectRecord& rec);
+    void RemoveFromWorld(ObjectRecord& rec);
+    void DetachMember(ColliderLink& link);
+    void MarkBodyRebuild(BodyRecord* rec);
+    void QueueCollider(ColliderLink& link);
+    void QueueJoint(JointRecord& rec);
+    void DestroyConstraint(JointRecord& rec);
+    void BuildJoint(JointRecord& rec);
+    void ApplyJointSettings(JointRecord& rec);
+    void JointsOfBodyDirty(BodyRecord* rec);
+    void SortWriteOrder();
+    void SyncTransforms();
+    void WriteBack();
+    void ApplyGravityAndDamping(float dt);
+    void CollectContacts();
+    void DispatchMessages();
+    void BuildCollision(Collision& out, const TouchPair& p, bool forA);
+    void RefreshPairsOf(ObjectRecord* rec);
+    std::unique_ptr<btCollisionShape> MakeShape(const Collider& c, const Vector3& scale,
+                                                btTransform& local) const;
+
+    PhysicsWorldDef _def;
+    std::unique_ptr<btDefaultCollisionConfiguration> _config;
+    std::unique_ptr<btCollisionDispatcher> _dispatcher;
+    std::unique_ptr<btDbvtBroadphase> _broadphase;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> _solver;
+    std::unique_ptr<btDiscreteDynamicsWorld> _world;
+    std::unique_ptr<btOverlapFilterCallback> _filter;
+
+    std::vector<std::unique_ptr<BodyRecord>> _bodies;       // registration order
+    std::vector<std::unique_ptr<ColliderLink>> _colliders;  // registration order
+    std::vector<std::unique_ptr<JointRecord>> _joints;      // registration order
+    std::vector<BodyRecord*> _writeOrder;                   // parents before children
+    std::vector<ColliderLink*> _colliderQueue;
+    std::vector<BodyRecord*> _bodyQueue;
+    std::vector<JointRecord*> _jointQueue;
+    std::vector<ObjectRecord*> _refreshQueue;
+    std::vector<std::pair<ObjectId, ObjectId>> _filterQueue;
+    bool _refreshAll = false;
+    bool _writeOrderDirty = true;
+    bool _structureDirty = true;
+    uint64_t _nextSerial = 1;
+
+    std::vector<TouchPair> _touching;
+    std::vector<ContactPoint> _contactBuffer;
+    std::vector<KnownPair> _known, _knownNext;
+    std::vector<ObjectId> _scratch;
+    std::vector<PendingMessage> _messages;
+    size_t _messageCount = 0;
+
+    Vector3 _gravity{0, -9.81f, 0};
+    float _lastDt = -1;
+    int _iterations = 10;
+    PhysicsStepStats _stats;
+    uint64_t _steps = 0;
+    bool _stepping = false;
+};
+
+/// A 6-DOF spring joint whose drives are implicit spring-dampers (stable at any stiffness, capped by a
+/// maximum force): before the solver reads the rows, each driven axis gets the velocity and softness that
+/// make its motor row behave as spring k and damper d toward the target.
+class DriveConstraint : public btGeneric6DofSpring2Constraint {
+public:
+    /// One driven axis (0..2 linear, 3..5 angular).
+    struct Axis {
+        bool active = false;
+        btScalar spring = 0, damper = 0, maxForce = 0;
+        btScalar target = 0, targetVelocity = 0;
+    };
+    DriveConstraint(btRigidBody& a, btRigidBody& b, const btTransform& frameA, const btTransform& frameB);
+    /// Sets one axis's drive and turns its motor row on or off.
+    void SetAxis(int index, const Axis& axis);
+    const Axis& axisDrive(int index) const { return _axes[index]; }
+    void getInfo2(btConstraintInfo2* info) override;
+
+private:
+    Axis _axes[6];
+};
+
+/// The implementation of the current physics world, or null when there is none.
+inline WorldImpl* CurrentWorld() {
+    PhysicsWorld* w = PhysicsWorld::Current();
+    return w ? &w->impl() : nullptr;
+}
+
+}  // namespace Engine::PhysicsDetail

@@ -1,0 +1,226 @@
+// One physics step: moved transforms into Bullet, one Bullet step of exactly dt, poses back to transforms,
+// then the touching pairs turned into Enter, Stay and Exit messages.
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/internal/WorldImpl.h"
+
+namespace Engine::PhysicsDetail {
+
+namespace {
+// A pair starts touching when its surfaces come within a millimetre or the solver pushes on it (the looser
+// points Bullet keeps ahead of an impact are not yet a contact), and keeps touching until they are a
+// centimetre apart, so a body resting on a slightly rocking contact does not flicker out and in.
+constexpr btScalar kTouchDistance = btScalar(0.001);
+constexpr btScalar kKeepDistance = btScalar(0.01);
+
+bool SamePose(const btTransform& a, const btTransform& b) {
+    return (a.getOrigin() - b.getOrigin()).length2() < btScalar(1e-6) &&
+           std::abs(std::abs(a.getRotation().dot(b.getRotation())) - 1) < btScalar(1e-5);
+}
+}  // namespace
+
+void WorldImpl::Sync() {
+    Flush();
+    SyncTransforms();
+}
+
+void WorldImpl::SyncTransforms() {
+    for (auto& owned : _bodies) {
+        BodyRecord& rec = *owned;
+        btRigidBody* body = rec.Body();
+        if (!body) continue;
+        Transform* t = rec.rigidbody->transform();
+        const uint64_t v = t->version();
+        const bool kinematic = rec.rigidbody->_isKinematic;
+        if (v != rec.version) {
+            // Someone moved the transform: a teleport for a dynamic body, animated motion for a kinematic
+            // one.
+            const btTransform target = PoseOf(*t) * rec.comLocal;
+            if (kinematic)
+                body->setWorldTransform(target);
+            else
+                body->setCenterOfMassTransform(target);
+            body->activate(true);
+            rec.version = v;
+        }
+        if (rec.hasMovePosition || rec.hasMoveRotation) {
+            const btTransform current = body->getWorldTransform() * rec.comLocal.inverse();
+            const btVector3 p = rec.hasMovePosition ? ToBt(rec.movePosition) : current.getOrigin();
+            const btQuaternion q = rec.hasMoveRotation ? ToBt(rec.moveRotation) : current.getRotation();
+            const btTransform target = btTransform(q, p) * rec.comLocal;
+            if (kinematic) {
+                body->setWorldTransform(target);
+            } else {
+                body->setWorldTransform(target);
+                body->setInterpolationWorldTransform(target);
+                body->updateInertiaTensor();
+            }
+            body->activate(true);
+            rec.hasMovePosition = rec.hasMoveRotation = false;
+            rec.version = 0;  // forces the pose to be written back after the step
+        }
+    }
+    for (auto& owned : _colliders) {
+        ColliderLink& link = *owned;
+        GameObject* go = link.collider->gameObject();
+        if (go->layer() != link.layer) {
+            link.layer = go->layer();
+            RefreshPairsOf(link.home);
+        }
+        Transform* t = link.collider->transform();
+        const uint64_t v = t->version();
+        if (v == link.version) continue;
+        link.version = v;
+        if (link.own) {
+            const Vector3 scale = t->lossyScale();
+            if (!(scale == link.scale)) {
+                BuildSingle(link);
+                continue;
+            }
+            btCollisionObject* obj = link.own->object.get();
+            obj->setWorldTransform(PoseOf(*t) * link.shapeLocal);
+            if (link.own->inWorld) _world->updateSingleAabb(obj);
+        } else if (link.home && go != static_cast<BodyRecord*>(link.home)->rigidbody->gameObject()) {
+            // A child collider of a body: rebuild the compound only when it moved relative to the body.
+            auto* body = static_cast<BodyRecord*>(link.home);
+            if (!body->Body() || !body->compound) continue;
+            const btTransform rel = PoseOf(*body->rigidbody->transform()).inverse() * PoseOf(*t);
+            auto* cs = static_cast<btCompoundShape*>(body->shape.get());
+            const btTransform expected =
+                body->comLocal * cs->getChildTransform(link.childIndex) * link.shapeLocal.inverse();
+            if (!SamePose(rel, expected) || !(t->lossyScale() == link.scale)) MarkBodyRebuild(body);
+        }
+    }
+    if (_structureDirty) Flush();
+}
+
+void WorldImpl::WriteBack() {
+    for (BodyRecord* rec : _writeOrder) {
+        btRigidBody* body = rec->Body();
+        if (!body) continue;
+        const bool moved = rec->version == 0;
+        if (!moved && (rec->rigidbody->_isKinematic || !body->isActive())) continue;
+        const btTransform t = body->getWorldTransform() * rec->comLocal.inverse();
+        rec->rigidbody->transform()->SetPositionAndRotation(FromBt(t.getOrigin()), FromBt(t.getRotation()));
+    }
+    for (auto& b : _bodies)
+        b->version = b->rigidbody->transform()->version();
+    for (auto& owned : _colliders) {
+        ColliderLink& link = *owned;
+        Transform* t = link.collider->transform();
+        const uint64_t v = t->version();
+        if (v == link.version) continue;
+        if (link.own && link.body) {
+            // Triggers ride along with their body.
+            btCollisionObject* obj = link.own->object.get();
+            obj->setWorldTransform(PoseOf(*t) * link.shapeLocal);
+            if (link.own->inWorld) _world->updateSingleAabb(obj);
+            link.version = v;
+        } else if (!link.own) {
+            link.version = v;
+        }
+    }
+}
+
+void WorldImpl::Step(float dt) {
+    Sync();
+    ApplyGravityAndDamping(dt);
+    int bodies = 0;
+    for (auto& b : _bodies) {
+        btRigidBody* body = b->Body();
+        if (!body) continue;
+        ++bodies;
+        b->preVelocity = body->getLinearVelocity();
+        if (b->rigidbody->_isKinematic || !body->isActive()) continue;
+        const btScalar maxW = b->rigidbody->_maxAngularVelocity;
+        const btVector3 w = body->getAngularVelocity();
+        if (w.length2() > maxW * maxW) body->setAngularVelocity(w * (maxW / w.length()));
+    }
+    _world->getSolverInfo().m_numIterations = _iterations;
+    _stepping = true;
+    _world->stepSimulation(dt, 0, dt);
+    _stepping = false;
+    WriteBack();
+    CollectContacts();
+    _stats.bodies = bodies;
+    _stats.staticColliders = _world->getNumCollisionObjects() - bodies;
+    _stats.joints = _world->getNumConstraints();
+    _stats.contactPairs = static_cast<int>(_touching.size());
+    ++_steps;
+    DispatchMessages();
+}
+
+void WorldImpl::CollectContacts() {
+    _touching.clear();
+    _contactBuffer.clear();
+    const int manifolds = _dispatcher->getNumManifolds();
+    for (int i = 0; i < manifolds; ++i) {
+        btPersistentManifold* m = _dispatcher->getManifoldByIndexInternal(i);
+        const int n = m->getNumContacts();
+        if (n == 0) continue;
+        auto* r0 = static_cast<ObjectRecord*>(m->getBody0()->getUserPointer());
+        auto* r1 = static_cast<ObjectRecord*>(m->getBody1()->getUserPointer());
+        if (!r0 || !r1) continue;
+        TouchPair pair;
+        for (int j = 0; j < n; ++j) {
+            const btManifoldPoint& p = m->getContactPoint(j);
+            if (!(p.getDistance() < kKeepDistance || p.m_appliedImpulse > 0)) continue;
+            if (p.getDistance() < kTouchDistance || p.m_appliedImpulse > 0) pair.strict = true;
+            if (!pair.a) {
+                // Bullet keeps one manifold per pair of child shapes, so the first point names the pair.
+                pair.a = r0->MemberAt(p.m_index0);
+                pair.b = r1->MemberAt(p.m_index1);
+                if (!pair.a || !pair.b) break;
+                pair.firstContact = static_cast<int>(_contactBuffer.size());
+            }
+            ContactPoint cp;
+            cp.point = FromBt((p.getPositionWorldOnA() + p.getPositionWorldOnB()) * btScalar(0.5));
+            cp.normal = FromBt(p.m_normalWorldOnB);
+            cp.separation = static_cast<float>(p.getDistance());
+            cp.thisCollider = pair.a->collider;
+            cp.otherCollider = pair.b->collider;
+            _contactBuffer.push_back(cp);
+            pair.impulseOnA += p.m_normalWorldOnB * p.m_appliedImpulse;
+        }
+        if (!pair.a || !pair.b) continue;
+        pair.contactCount = static_cast<int>(_contactBuffer.size()) - pair.firstContact;
+        pair.trigger = r0->kind == RecordKind::Trigger || r1->kind == RecordKind::Trigger;
+        if (r0->kind == RecordKind::Body) pair.velocityA = static_cast<BodyRecord*>(r0)->preVelocity;
+        if (r1->kind == RecordKind::Body) pair.velocityB = static_cast<BodyRecord*>(r1)->preVelocity;
+        pair.keyLow = std::min(pair.a->serial, pair.b->serial);
+        pair.keyHigh = std::max(pair.a->serial, pair.b->serial);
+        _touching.push_back(pair);
+    }
+    std::sort(_touching.begin(), _touching.end());
+    // The same collider pair seen through two manifolds is one contact: sum what the step did.
+    size_t out = 0;
+    for (size_t i = 0; i < _touching.size(); ++i) {
+        if (out > 0 && _touching[out - 1].keyLow == _touching[i].keyLow &&
+            _touching[out - 1].keyHigh == _touching[i].keyHigh) {
+            TouchPair& keep = _touching[out - 1];
+            const bool sameSide = keep.a == _touching[i].a;
+            keep.impulseOnA += sameSide ? _touching[i].impulseOnA : -_touching[i].impulseOnA;
+            keep.strict = keep.strict || _touching[i].strict;
+            continue;
+        }
+        _touching[out++] = _touching[i];
+    }
+    _touching.resize(out);
+    // Near-but-not-touching pairs count only when they were touching last step.
+    size_t k = 0;
+    out = 0;
+    for (size_t i = 0; i < _touching.size(); ++i) {
+        const TouchPair& p = _touching[i];
+        while (k < _known.size() && (_known[k].keyLow < p.keyLow ||
+                                     (_known[k].keyLow == p.keyLow && _known[k].keyHigh < p.keyHigh)))
+            ++k;
+        const bool wasTouching = k < _known.size() && _known[k].keyLow == p.keyLow &&
+                                 _known[k].keyHigh == p.keyHigh && _known[k].trigger == p.trigger;
+        if (p.strict || wasTouching) _touching[out++] = p;
+    }
+    _touching.resize(out);
+}
+
+}  // namespace Engine::PhysicsDetail
