@@ -63,7 +63,8 @@ public:
     void UseSkinWithoutUpdate(int id, SkinType skinType);
     /// Shows an item on the fighter (raises the update event with it equipped), then restores the record.
     void TryOnSkin(int id, SkinType skinType);
-    /// The locked entries, matched to the catalogue by position; empty for any other kind.
+    /// The locked entries, matched to the catalogue by position (valid until the list changes); empty for any
+    /// other kind.
     std::vector<SkinDataSave*> GetLockedSkins(SkinType skinType);
     /// Raises UpdateBodyFormSkin for Skin, UpdateWeaponSkin for Weapon.
     void CallProperUpdateEventByType(SkinType skinType);
