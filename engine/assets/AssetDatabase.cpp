@@ -4,8 +4,8 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <sys/stat.h>
+#include <algorithm>
 
 #include "engine/assets/Prefab.h"
 #include "engine/core/TypeRegistry.h"
@@ -58,7 +58,8 @@ void AsyncState::Fail(std::string reason) {
 std::string SummariseErrors(const std::vector<DataError>& errors) {
     if (errors.empty()) return "unknown problem";
     std::string out = errors.front().ToString();
-    if (errors.size() > 1) out += fmt::format(" (and {} more problem{})", errors.size() - 1, errors.size() > 2 ? "s" : "");
+    if (errors.size() > 1)
+        out += fmt::format(" (and {} more problem{})", errors.size() - 1, errors.size() > 2 ? "s" : "");
     return out;
 }
 
@@ -138,7 +139,8 @@ std::shared_ptr<const void> AssetDatabase::LoadUntypedTracked(std::type_index ty
         auto it = _cache.find(key);
         if (it != _cache.end()) {
             if (it->second.type != type) {
-                error = fmt::format("'{}' is a {}, not a {}", key, TypeNameOf(it->second.type), TypeNameOf(type));
+                error =
+                    fmt::format("'{}' is a {}, not a {}", key, TypeNameOf(it->second.type), TypeNameOf(type));
                 return nullptr;
             }
             return it->second.asset;
@@ -173,7 +175,8 @@ std::shared_ptr<const void> AssetDatabase::Read(std::type_index type, const std:
     if (!KeyIsSafe(key, error)) return fail(error);
     if (std::find(tLoading.begin(), tLoading.end(), key) != tLoading.end()) {
         std::string chain;
-        for (const auto& k : tLoading) chain += k + " -> ";
+        for (const auto& k : tLoading)
+            chain += k + " -> ";
         return fail(fmt::format("'{}' contains itself ({}{})", key, chain, key));
     }
     if (static_cast<int>(tLoading.size()) >= _limits.maxPrefabNesting)
@@ -215,7 +218,8 @@ std::shared_ptr<const void> AssetDatabase::ReadPrefab(const std::string& key, co
 }
 
 std::shared_ptr<const void> AssetDatabase::ReadRecord(std::type_index type, const std::string& key,
-                                                      const std::string& path, std::vector<DataError>& errors) {
+                                                      const std::string& path,
+                                                      std::vector<DataError>& errors) {
     nlohmann::json json;
     std::string error;
     if (!ReadJsonFile(path, _limits, json, error)) {
@@ -231,7 +235,8 @@ std::shared_ptr<const void> AssetDatabase::ReadRecord(std::type_index type, cons
         ctx.Error(fmt::format("expected an object, got {}", JsonKindOf(json)));
         return nullptr;
     }
-    if (auto t = json.find("type"); t == json.end() || !t->is_string() || t->get<std::string>() != info->name) {
+    if (auto t = json.find("type");
+        t == json.end() || !t->is_string() || t->get<std::string>() != info->name) {
         ctx.Error(fmt::format("expected \"type\": \"{}\"", info->name));
         return nullptr;
     }
@@ -259,7 +264,8 @@ std::shared_ptr<const void> AssetDatabase::ReadRecord(std::type_index type, cons
         }
     }
     if (ctx.errorCount() > 0) return nullptr;
-    for (const auto& v : values) v->Apply(record.get(), apply);
+    for (const auto& v : values)
+        v->Apply(record.get(), apply);
     apply.RunDeferred();
     return std::static_pointer_cast<const void>(record);
 }
@@ -282,8 +288,10 @@ std::shared_ptr<AsyncState> AssetDatabase::StartAsync(std::type_index type, cons
         _jobs.push_back([this, state, type, key] {
             std::string error;
             auto asset = LoadUntypedTracked(type, key, error, state.get());
-            if (asset) state->Succeed(std::move(asset));
-            else state->Fail(std::move(error));
+            if (asset)
+                state->Succeed(std::move(asset));
+            else
+                state->Fail(std::move(error));
         });
     }
     _jobCv.notify_one();

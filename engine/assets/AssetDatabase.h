@@ -26,8 +26,8 @@ class TypeRegistry;
 class AssetDatabase : public AssetResolver {
 public:
     /// Reads a file into an asset of one type; errors go to errors with file and location.
-    using Loader = std::function<std::shared_ptr<const void>(AssetDatabase& db, const std::string& key,
-                                                              const std::string& path, std::vector<DataError>& errors)>;
+    using Loader = std::function<std::shared_ptr<const void>(
+        AssetDatabase& db, const std::string& key, const std::string& path, std::vector<DataError>& errors)>;
 
     /// A database over a data folder, reading types through a registry.
     explicit AssetDatabase(std::string root, const TypeRegistry* registry = nullptr);
@@ -63,7 +63,8 @@ public:
         return AsyncOperation<T>(StartAsync(typeid(T), key));
     }
     /// Loads without using or filling the cache, collecting every problem (the data validator).
-    std::shared_ptr<const void> LoadFresh(std::type_index type, const std::string& key, std::vector<DataError>& errors);
+    std::shared_ptr<const void> LoadFresh(std::type_index type, const std::string& key,
+                                          std::vector<DataError>& errors);
 
     /// Type-erased synchronous load.
     std::shared_ptr<const void> LoadUntyped(std::type_index type, const std::string& key, std::string& error);
@@ -83,7 +84,8 @@ public:
     void WaitIdle();
 
     // AssetResolver: used while reading data to resolve keys.
-    std::shared_ptr<const void> ResolveAsset(std::type_index type, const std::string& key, std::string& error) override;
+    std::shared_ptr<const void> ResolveAsset(std::type_index type, const std::string& key,
+                                             std::string& error) override;
     bool AssetExists(const std::string& key) const override;
 
 private:
@@ -91,14 +93,14 @@ private:
         std::type_index type = typeid(void);
         std::shared_ptr<const void> asset;
     };
-    std::shared_ptr<const void> LoadUntypedTracked(std::type_index type, const std::string& key, std::string& error,
-                                                   AsyncState* progress);
-    std::shared_ptr<const void> Read(std::type_index type, const std::string& key, std::vector<DataError>& errors,
-                                     AsyncState* progress);
+    std::shared_ptr<const void> LoadUntypedTracked(std::type_index type, const std::string& key,
+                                                   std::string& error, AsyncState* progress);
+    std::shared_ptr<const void> Read(std::type_index type, const std::string& key,
+                                     std::vector<DataError>& errors, AsyncState* progress);
     std::shared_ptr<const void> ReadPrefab(const std::string& key, const std::string& path,
                                            std::vector<DataError>& errors, AsyncState* progress);
-    std::shared_ptr<const void> ReadRecord(std::type_index type, const std::string& key, const std::string& path,
-                                           std::vector<DataError>& errors);
+    std::shared_ptr<const void> ReadRecord(std::type_index type, const std::string& key,
+                                           const std::string& path, std::vector<DataError>& errors);
     void WorkerMain();
 
     std::string _root;

@@ -28,21 +28,23 @@ void ApplyProps(const ObjectProps& p, GameObject* go) {
 
 void CollectComponents(GameObject* go, std::vector<Component*>& out) {
     const auto& comps = go->components();
-    for (size_t i = 1; i < comps.size(); ++i) out.push_back(comps[i].get());
-    for (Transform* child : go->transform()->children()) CollectComponents(child->gameObject(), out);
+    for (size_t i = 1; i < comps.size(); ++i)
+        out.push_back(comps[i].get());
+    for (Transform* child : go->transform()->children())
+        CollectComponents(child->gameObject(), out);
 }
 
 class PrefabBuilder {
 public:
     explicit PrefabBuilder(const TypeRegistry& registry) : _apply(registry) {}
 
-    GameObject* Build(const Prefab& prefab, const PrefabNode& node, Transform* parent, GameObject* referenceRoot,
-                      const std::string& path);
+    GameObject* Build(const Prefab& prefab, const PrefabNode& node, Transform* parent,
+                      GameObject* referenceRoot, const std::string& path);
     void Finish() { _apply.RunDeferred(); }
 
 private:
-    void ApplyComponent(const Prefab& prefab, const ComponentSpec& spec, Component* c, GameObject* referenceRoot,
-                        const std::string& path);
+    void ApplyComponent(const Prefab& prefab, const ComponentSpec& spec, Component* c,
+                        GameObject* referenceRoot, const std::string& path);
     ApplyContext _apply;
 };
 
@@ -51,7 +53,8 @@ void PrefabBuilder::ApplyComponent(const Prefab& prefab, const ComponentSpec& sp
     if (spec.enabled)
         if (auto* b = dynamic_cast<Behaviour*>(c)) b->SetEnabled(*spec.enabled);
     _apply.SetReferenceRoot(referenceRoot);
-    const std::string prefix = fmt::format("{}: object '{}', component '{}', field '", prefab.file(), path, spec.type->name);
+    const std::string prefix =
+        fmt::format("{}: object '{}', component '{}', field '", prefab.file(), path, spec.type->name);
     for (const auto& [field, value] : spec.values) {
         _apply.location = prefix + field + "'";
         value->Apply(static_cast<void*>(c), _apply);
@@ -74,13 +77,14 @@ GameObject* PrefabBuilder::Build(const Prefab& prefab, const PrefabNode& node, T
         ApplyComponent(prefab, spec, c, root, path);
     }
     for (const PrefabNode& child : node.children)
-        Build(prefab, child, go->transform(), root, path + "/" + child.props.name.value_or(
-                                                                      child.nested ? child.nested->name() : "GameObject"));
+        Build(prefab, child, go->transform(), root,
+              path + "/" + child.props.name.value_or(child.nested ? child.nested->name() : "GameObject"));
     for (const OverrideSpec& ov : node.overrides) {
         GameObject* target = ApplyContext::FindByPath(go, ov.path);
         const std::string targetPath = ov.path.empty() ? path : path + "/" + ov.path;
         if (!target) {
-            Log::Error("{}: object '{}': the nested instance has no object '{}'", prefab.file(), path, ov.path);
+            Log::Error("{}: object '{}': the nested instance has no object '{}'", prefab.file(), path,
+                       ov.path);
             continue;
         }
         ApplyProps(ov.props, target);
@@ -96,7 +100,8 @@ GameObject* PrefabBuilder::Build(const Prefab& prefab, const PrefabNode& node, T
                 }
             }
             if (!match) {
-                Log::Error("{}: object '{}': no {} #{} to override", prefab.file(), targetPath, spec.type->name, spec.index);
+                Log::Error("{}: object '{}': no {} #{} to override", prefab.file(), targetPath,
+                           spec.type->name, spec.index);
                 continue;
             }
             ApplyComponent(prefab, spec, match, root, targetPath);
@@ -140,7 +145,8 @@ public:
             _clone.Map(c, nc);
             _pairs.push_back({info, c, nc});
         }
-        for (const Transform* child : st->children()) Copy(*child->gameObject(), dt);
+        for (const Transform* child : st->children())
+            Copy(*child->gameObject(), dt);
         if (!src.activeSelf()) go->SetActive(false);
         return go;
     }
@@ -162,7 +168,8 @@ private:
 };
 
 // Shared tail of both ways to instantiate: scope installers, injection, and undoing a failed instance.
-InstantiateResult FinishInstance(GameObject* root, const TypeRegistry& registry, const InstantiateParams& params) {
+InstantiateResult FinishInstance(GameObject* root, const TypeRegistry& registry,
+                                 const InstantiateParams& params) {
     InstantiateResult result;
     std::vector<Component*> components;
     CollectComponents(root, components);
@@ -173,8 +180,10 @@ InstantiateResult FinishInstance(GameObject* root, const TypeRegistry& registry,
     for (Component* c : components) {
         auto* installer = dynamic_cast<ScopeInstaller*>(c);
         if (!installer) continue;
-        if (!installer->InstallBindings(root, services, injectFirst, error)) ok = false;
-        else services = installer->Scope();
+        if (!installer->InstallBindings(root, services, registry, injectFirst, error))
+            ok = false;
+        else
+            services = installer->Scope();
         break;  // one scope per instance
     }
     if (ok && params.inject) {
@@ -220,7 +229,8 @@ InstantiateResult TryInstantiate(const Prefab& prefab, Transform* parent, const 
     return r;
 }
 
-InstantiateResult TryInstantiate(const GameObject& original, Transform* parent, const InstantiateParams& params) {
+InstantiateResult TryInstantiate(const GameObject& original, Transform* parent,
+                                 const InstantiateParams& params) {
     if (!World::Current()) return {nullptr, "no world to instantiate into"};
     const TypeRegistry& registry = params.registry ? *params.registry : TypeRegistry::Global();
     ConstructionScope batch;
@@ -244,7 +254,8 @@ GameObject* Instantiate(const GameObject& original, Transform* parent, const Ins
     return r.root;
 }
 
-GameObject* Instantiate(const Prefab& prefab, const Vector3& position, const Quaternion& rotation, Transform* parent) {
+GameObject* Instantiate(const Prefab& prefab, const Vector3& position, const Quaternion& rotation,
+                        Transform* parent) {
     ConstructionScope batch;  // the pose is set before anything wakes
     GameObject* go = Instantiate(prefab, parent);
     if (go) go->transform()->SetPositionAndRotation(position, rotation);

@@ -30,16 +30,19 @@ struct InstantiateResult {
 };
 
 /// Instantiates a prefab under parent (its root keeps the prefab's local pose).
-InstantiateResult TryInstantiate(const Prefab& prefab, Transform* parent = nullptr, const InstantiateParams& params = {});
+InstantiateResult TryInstantiate(const Prefab& prefab, Transform* parent = nullptr,
+                                 const InstantiateParams& params = {});
 /// Clones a live object and its children under parent, through the registry's fields. References into the
 /// cloned tree point at the copies; references outside stay. Components without registration are left out.
 InstantiateResult TryInstantiate(const GameObject& original, Transform* parent = nullptr,
                                  const InstantiateParams& params = {});
 
 /// TryInstantiate that logs the error and returns null on failure.
-GameObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr, const InstantiateParams& params = {});
+GameObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr,
+                        const InstantiateParams& params = {});
 /// Clones a live object; logs and returns null on failure.
-GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr, const InstantiateParams& params = {});
+GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr,
+                        const InstantiateParams& params = {});
 /// Instantiates at a world position and rotation.
 GameObject* Instantiate(const Prefab& prefab, const Vector3& position, const Quaternion& rotation,
                         Transform* parent = nullptr);

@@ -3,10 +3,10 @@
 
 #include <fmt/format.h>
 
+#include <sys/stat.h>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <sys/stat.h>
 
 namespace Engine {
 
@@ -15,13 +15,18 @@ int JsonNestingDepth(std::string_view text, int limit) {
     bool inString = false, escaped = false;
     for (const char c : text) {
         if (inString) {
-            if (escaped) escaped = false;
-            else if (c == '\\') escaped = true;
-            else if (c == '"') inString = false;
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
             continue;
         }
         switch (c) {
-            case '"': inString = true; break;
+            case '"':
+                inString = true;
+                break;
             case '[':
             case '{':
                 if (++depth > deepest) {
@@ -33,7 +38,8 @@ int JsonNestingDepth(std::string_view text, int limit) {
             case '}':
                 if (depth > 0) --depth;
                 break;
-            default: break;
+            default:
+                break;
         }
     }
     return deepest;
@@ -92,7 +98,8 @@ bool ReadFileBounded(const std::string& path, uint64_t maxBytes, std::string& ou
         return false;
     }
     if (static_cast<uint64_t>(st.st_size) > maxBytes) {
-        error = fmt::format("{} bytes is more than the limit of {} bytes", static_cast<uint64_t>(st.st_size), maxBytes);
+        error = fmt::format("{} bytes is more than the limit of {} bytes", static_cast<uint64_t>(st.st_size),
+                            maxBytes);
         return false;
     }
     std::FILE* f = std::fopen(path.c_str(), "rb");
@@ -115,7 +122,8 @@ bool ReadFileBounded(const std::string& path, uint64_t maxBytes, std::string& ou
     return true;
 }
 
-bool ReadJsonFile(const std::string& path, const DataLimits& limits, nlohmann::json& out, std::string& error) {
+bool ReadJsonFile(const std::string& path, const DataLimits& limits, nlohmann::json& out,
+                  std::string& error) {
     std::string text;
     if (!ReadFileBounded(path, limits.maxFileBytes, text, error)) return false;
     return ParseJsonText(text, limits, out, error);

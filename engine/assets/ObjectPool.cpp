@@ -57,8 +57,10 @@ void ObjectPool::Register() {
 void ObjectPool::Awake() {
     if (_filled) return;
     _filled = true;
-    if (_poolName.empty()) Log::Error("Object pool on '{}' has no name", name());
-    else Register();
+    if (_poolName.empty())
+        Log::Error("Object pool on '{}' has no name", name());
+    else
+        Register();
     if (!_prefab && !_template) {
         Log::Error("Object pool '{}' has neither a prefab nor a template", _poolName);
         return;
@@ -80,8 +82,10 @@ GameObject* ObjectPool::MakeOne() {
     GameObject* go = nullptr;
     // Copies wait inactive under the pool, so their Awake runs when they are first taken.
     ConstructionScope batch;
-    if (_prefab) go = Instantiate(*_prefab, transform());
-    else if (_template) go = Instantiate(*_template, transform());
+    if (_prefab)
+        go = Instantiate(*_prefab, transform());
+    else if (_template)
+        go = Instantiate(*_template, transform());
     if (!go) return nullptr;
     go->SetActive(false);
     _all.push_back(go);
@@ -109,19 +113,22 @@ void ObjectPool::Put(GameObject* object) {
     object->transform()->SetParent(transform(), true);
     _free.push_back(object);
     bool known = false;
-    for (const auto& h : _all) known = known || h.Get() == object;
+    for (const auto& h : _all)
+        known = known || h.Get() == object;
     if (!known) _all.push_back(object);
 }
 
 int ObjectPool::CountInactive() const {
     int n = 0;
-    for (const auto& h : _free) n += h ? 1 : 0;
+    for (const auto& h : _free)
+        n += h ? 1 : 0;
     return n;
 }
 
 int ObjectPool::CountAll() const {
     int n = 0;
-    for (const auto& h : _all) n += h ? 1 : 0;
+    for (const auto& h : _all)
+        n += h ? 1 : 0;
     return n;
 }
 

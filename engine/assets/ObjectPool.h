@@ -21,7 +21,8 @@ public:
     static ObjectPool* Create(const std::string& name, GameObject* templateObject, int size);
     /// The live pool with that name, or null.
     static ObjectPool* Find(const std::string& name);
-    /// Takes an object from the named pool, activated at the top of the world; null (logged) without such a pool.
+    /// Takes an object from the named pool, activated at the top of the world; null (logged) without such a
+    /// pool.
     static GameObject* Take(const std::string& name);
     /// Takes an object placed at a world position and rotation under parent.
     static GameObject* Take(const std::string& name, const Vector3& position, const Quaternion& rotation,

@@ -11,8 +11,8 @@ namespace Engine {
 namespace {
 
 // Node keys; "comment" is free text for authors.
-constexpr const char* kNodeKeys[] = {"name", "tag", "layer", "active", "transform", "components",
-                                     "children", "prefab", "overrides", "comment"};
+constexpr const char* kNodeKeys[] = {"name",       "tag",      "layer",  "active",    "transform",
+                                     "components", "children", "prefab", "overrides", "comment"};
 constexpr const char* kOverrideKeys[] = {"tag", "layer", "active", "transform", "components", "comment"};
 
 template <size_t N>
@@ -20,7 +20,9 @@ bool OneOf(const std::string& key, const char* const (&keys)[N]) {
     return std::any_of(std::begin(keys), std::end(keys), [&key](const char* k) { return key == k; });
 }
 
-uint64_t SaturatingAdd(uint64_t a, uint64_t b) { return a > UINT64_MAX - b ? UINT64_MAX : a + b; }
+uint64_t SaturatingAdd(uint64_t a, uint64_t b) {
+    return a > UINT64_MAX - b ? UINT64_MAX : a + b;
+}
 
 class Reader {
 public:
@@ -29,7 +31,8 @@ public:
     }
     ~Reader() { _ctx.onReference = nullptr; }
 
-    bool ReadNode(const nlohmann::json& j, PrefabNode& node, const std::string& path, const std::string& defaultName);
+    bool ReadNode(const nlohmann::json& j, PrefabNode& node, const std::string& path,
+                  const std::string& defaultName);
     void CheckReferences(const PrefabNode& root);
 
 private:
@@ -53,12 +56,14 @@ std::string NameOf(const PrefabNode& n) {
 
 void ChildrenOf(const PrefabNode& n, std::vector<const PrefabNode*>& out) {
     if (n.nested) ChildrenOf(n.nested->root(), out);
-    for (const PrefabNode& c : n.children) out.push_back(&c);
+    for (const PrefabNode& c : n.children)
+        out.push_back(&c);
 }
 
 void ComponentsOf(const PrefabNode& n, std::vector<const TypeInfo*>& out) {
     if (n.nested) ComponentsOf(n.nested->root(), out);
-    for (const ComponentSpec& c : n.components) out.push_back(c.type);
+    for (const ComponentSpec& c : n.components)
+        out.push_back(c.type);
 }
 
 const PrefabNode* FindStatic(const PrefabNode& root, std::string_view path) {
@@ -83,7 +88,8 @@ const PrefabNode* FindStatic(const PrefabNode& root, std::string_view path) {
 
 uint64_t CountObjects(const PrefabNode& n) {
     uint64_t count = n.nested ? n.nested->objectCount() : 1;
-    for (const PrefabNode& c : n.children) count = SaturatingAdd(count, CountObjects(c));
+    for (const PrefabNode& c : n.children)
+        count = SaturatingAdd(count, CountObjects(c));
     return count;
 }
 
@@ -92,7 +98,8 @@ bool Reader::ReadTransform(const nlohmann::json& j, TransformSpec& t) {
     bool ok = true;
     if (!j.is_object()) {
         _ctx.field = "transform";
-        _ctx.Error(fmt::format("expected an object with position, rotation and scale, got {}", JsonKindOf(j)));
+        _ctx.Error(
+            fmt::format("expected an object with position, rotation and scale, got {}", JsonKindOf(j)));
         _ctx.field = saved;
         return false;
     }
@@ -100,16 +107,22 @@ bool Reader::ReadTransform(const nlohmann::json& j, TransformSpec& t) {
         _ctx.field = "transform." + it.key();
         if (it.key() == "position") {
             Vector3 v;
-            if (FieldCodec<Vector3>::Parse(*it, v, _ctx)) t.position = v;
-            else ok = false;
+            if (FieldCodec<Vector3>::Parse(*it, v, _ctx))
+                t.position = v;
+            else
+                ok = false;
         } else if (it.key() == "rotation") {
             Quaternion q;
-            if (FieldCodec<Quaternion>::Parse(*it, q, _ctx)) t.rotation = q;
-            else ok = false;
+            if (FieldCodec<Quaternion>::Parse(*it, q, _ctx))
+                t.rotation = q;
+            else
+                ok = false;
         } else if (it.key() == "scale") {
             Vector3 v;
-            if (FieldCodec<Vector3>::Parse(*it, v, _ctx)) t.scale = v;
-            else ok = false;
+            if (FieldCodec<Vector3>::Parse(*it, v, _ctx))
+                t.scale = v;
+            else
+                ok = false;
         } else {
             _ctx.Error("unknown transform value (position, rotation, scale)");
             ok = false;
@@ -127,8 +140,10 @@ bool Reader::ReadProps(const nlohmann::json& j, ObjectProps& props, bool allowNa
         if (it == j.end()) return;
         _ctx.field = key;
         std::string v;
-        if (FieldCodec<std::string>::Parse(*it, v, _ctx)) out = std::move(v);
-        else ok = false;
+        if (FieldCodec<std::string>::Parse(*it, v, _ctx))
+            out = std::move(v);
+        else
+            ok = false;
     };
     if (allowName) str("name", props.name);
     str("tag", props.tag);
@@ -145,8 +160,10 @@ bool Reader::ReadProps(const nlohmann::json& j, ObjectProps& props, bool allowNa
     if (auto it = j.find("active"); it != j.end()) {
         _ctx.field = "active";
         bool a = true;
-        if (FieldCodec<bool>::Parse(*it, a, _ctx)) props.active = a;
-        else ok = false;
+        if (FieldCodec<bool>::Parse(*it, a, _ctx))
+            props.active = a;
+        else
+            ok = false;
     }
     _ctx.field = saved;
     if (auto it = j.find("transform"); it != j.end()) ok = ReadTransform(*it, props.transform) && ok;
@@ -160,8 +177,10 @@ bool Reader::ReadComponentFields(const nlohmann::json& j, ComponentSpec& spec, b
         _ctx.field = it.key();
         if (it.key() == "enabled") {
             bool e = true;
-            if (FieldCodec<bool>::Parse(*it, e, _ctx)) spec.enabled = e;
-            else ok = false;
+            if (FieldCodec<bool>::Parse(*it, e, _ctx))
+                spec.enabled = e;
+            else
+                ok = false;
             continue;
         }
         const FieldInfo* f = _ctx.registry().FindField(*spec.type, it.key());
@@ -222,7 +241,8 @@ bool Reader::ReadOverrides(const nlohmann::json& j, PrefabNode& node) {
         _ctx.objectPath = ov.path.empty() ? base : base + "/" + ov.path;
         const PrefabNode* target = FindStatic(node.nested->root(), ov.path);
         if (!target) {
-            _ctx.Error(fmt::format("override path '{}' names no object of prefab '{}'", ov.path, node.nested->key()));
+            _ctx.Error(fmt::format("override path '{}' names no object of prefab '{}'", ov.path,
+                                   node.nested->key()));
             ok = false;
             continue;
         }
@@ -244,7 +264,8 @@ bool Reader::ReadOverrides(const nlohmann::json& j, PrefabNode& node) {
         if (auto comps = it->find("components"); comps != it->end()) {
             if (!comps->is_object()) {
                 _ctx.field = "components";
-                _ctx.Error("override components must be an object keyed by type (\"Rigidbody\" or \"Rigidbody#1\")");
+                _ctx.Error(
+                    "override components must be an object keyed by type (\"Rigidbody\" or \"Rigidbody#1\")");
                 _ctx.field.clear();
                 ok = false;
             } else {
@@ -309,8 +330,10 @@ bool Reader::ReadNode(const nlohmann::json& j, PrefabNode& node, const std::stri
             std::string error;
             auto asset = _ctx.assets() ? _ctx.assets()->ResolveAsset(typeid(Prefab), key, error) : nullptr;
             if (!_ctx.assets()) error = "no asset loader to read nested prefabs";
-            if (asset) node.nested = std::static_pointer_cast<const Prefab>(asset);
-            else _ctx.Error(fmt::format("nested prefab '{}': {}", key, error));
+            if (asset)
+                node.nested = std::static_pointer_cast<const Prefab>(asset);
+            else
+                _ctx.Error(fmt::format("nested prefab '{}': {}", key, error));
         }
         _ctx.field.clear();
         if (!node.nested) return false;  // nothing below can be checked without it
@@ -375,9 +398,11 @@ void Reader::CheckReferences(const PrefabNode& root) {
             if (!target) continue;  // an interface or unregistered base: only the instance can tell
             std::vector<const TypeInfo*> comps;
             ComponentsOf(*node, comps);
-            if (std::any_of(comps.begin(), comps.end(), [&](const TypeInfo* t) { return reg.IsA(*t, r.target); }))
+            if (std::any_of(comps.begin(), comps.end(),
+                            [&](const TypeInfo* t) { return reg.IsA(*t, r.target); }))
                 continue;
-            if (target->isTransform) continue;  // checked by type when the transform is replaced at build time
+            if (target->isTransform)
+                continue;  // checked by type when the transform is replaced at build time
             message = fmt::format("reference '{}': that object has no {}", r.path, target->name);
         }
         _ctx.objectPath = e.objectPath;

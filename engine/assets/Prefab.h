@@ -2,8 +2,8 @@
 // and kept as ready-to-apply values, so instantiation on the main thread only builds and assigns.
 //
 //   {"name": "Enemy", "tag": "Enemy", "layer": 8, "transform": {"position": [0, 1, 0]},
-//    "components": [{"type": "EnemyFacade", "_bountyForKilling": 300, "_healthController": {"ref": "Health"}}],
-//    "children": [{"name": "Health", "components": [{"type": "EnemyHealthController"}]},
+//    "components": [{"type": "EnemyFacade", "_bountyForKilling": 300, "_healthController": {"ref":
+//    "Health"}}], "children": [{"name": "Health", "components": [{"type": "EnemyHealthController"}]},
 //                 {"prefab": "prefabs/Sword", "name": "Blade",
 //                  "overrides": {"Tip": {"active": false, "components": {"Rigidbody": {"mass": 2}}}}}]}
 #pragma once
@@ -40,9 +40,10 @@ struct ObjectProps {
 /// One component of a node (or the values an override sets on an existing one).
 struct ComponentSpec {
     const TypeInfo* type = nullptr;
-    int index = 0;                  ///< Which component of that type an override means ("Rigidbody#1" is 1).
-    std::optional<bool> enabled;    ///< Behaviours only.
-    std::vector<std::pair<std::string, std::unique_ptr<FieldValue>>> values;  ///< Field name and value, in order.
+    int index = 0;                ///< Which component of that type an override means ("Rigidbody#1" is 1).
+    std::optional<bool> enabled;  ///< Behaviours only.
+    std::vector<std::pair<std::string, std::unique_ptr<FieldValue>>>
+        values;  ///< Field name and value, in order.
 };
 
 /// Values set on an object inside a nested prefab instance.

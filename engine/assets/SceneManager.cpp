@@ -43,7 +43,8 @@ Routine LoadScene(std::shared_ptr<AsyncState> state, AsyncOperation<Prefab> load
 }
 
 Routine UnloadScene(std::shared_ptr<AsyncState> state, Handle<GameObject> root) {
-    while (root) co_await NextFrame();
+    while (root)
+        co_await NextFrame();
     state->Succeed(std::make_shared<bool>(true));
 }
 }  // namespace

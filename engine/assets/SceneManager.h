@@ -13,9 +13,9 @@ namespace Engine {
 
 /// A loaded scene: its key and its root object in the world.
 struct Scene {
-    std::string key;           ///< "scenes/Game".
-    std::string name;          ///< The root object's name.
-    Handle<GameObject> root;   ///< Null once unloaded.
+    std::string key;          ///< "scenes/Game".
+    std::string name;         ///< The root object's name.
+    Handle<GameObject> root;  ///< Null once unloaded.
     /// Whether the scene's root is still in the world.
     bool isLoaded() const { return static_cast<bool>(root); }
 };

@@ -17,7 +17,9 @@ std::vector<ServiceContainer*>& LiveScopes() {
 ServiceContainer::ServiceContainer(std::string name, const ServiceContainer* parent)
     : _name(std::move(name)), _parent(parent) {}
 
-ServiceContainer::~ServiceContainer() { std::erase(LiveScopes(), this); }
+ServiceContainer::~ServiceContainer() {
+    std::erase(LiveScopes(), this);
+}
 
 const ServiceContainer* ServiceContainer::Current() {
     auto& scopes = LiveScopes();
@@ -45,6 +47,14 @@ bool ServiceContainer::BindAs(std::type_index type, std::string typeName, void* 
     return true;
 }
 
+bool ServiceContainer::BindRegistered(const TypeInfo& type, void* self, ObjectId owner,
+                                      const TypeRegistry& registry) {
+    if (!BindAs(type.type, type.name, self, owner)) return false;
+    for (const InterfaceInfo& i : type.interfaces)
+        BindAs(i.type, registry.NameOf(i.type), i.cast(self), owner);
+    return true;
+}
+
 void* ServiceContainer::FindService(std::type_index type) const {
     for (const ServiceContainer* s = this; s; s = s->_parent) {
         for (const Binding& b : s->_bindings) {
@@ -58,13 +68,15 @@ void* ServiceContainer::FindService(std::type_index type) const {
 
 std::string ServiceContainer::DescribeSearch() const {
     std::string out = "the " + _name;
-    for (const ServiceContainer* s = _parent; s; s = s->_parent) out += " or the " + s->_name;
+    for (const ServiceContainer* s = _parent; s; s = s->_parent)
+        out += " or the " + s->_name;
     return out;
 }
 
 std::vector<std::string> ServiceContainer::BoundTypeNames() const {
     std::vector<std::string> out;
-    for (const Binding& b : _bindings) out.push_back(b.typeName);
+    for (const Binding& b : _bindings)
+        out.push_back(b.typeName);
     return out;
 }
 

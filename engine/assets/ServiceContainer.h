@@ -2,6 +2,7 @@
 // before the parent scope. The newest live scope is the one instantiation injects from by default.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -29,6 +30,11 @@ public:
     }
     /// Type-erased Bind; owner, when set, must be alive for the service to be found.
     bool BindAs(std::type_index type, std::string typeName, void* service, ObjectId owner);
+    /// Binds an instance of a registered type (self points at exactly that type) under the type and every
+    /// interface it declares.
+    bool BindRegistered(const TypeInfo& type, void* self, ObjectId owner, const TypeRegistry& registry);
+    /// Keeps a service object alive as long as the scope (services that are not components).
+    void Own(std::shared_ptr<void> service) { _owned.push_back(std::move(service)); }
     /// The service of type T from this scope or its parents, or null.
     template <typename T>
     T* Resolve() const {
@@ -55,12 +61,15 @@ private:
     };
     template <typename T>
     static ObjectId LiveIdOf(T* service) {
-        if constexpr (std::is_base_of_v<Object, T>) return service ? static_cast<Object*>(service)->Id() : ObjectId{};
-        else return ObjectId{};
+        if constexpr (std::is_base_of_v<Object, T>)
+            return service ? static_cast<Object*>(service)->Id() : ObjectId{};
+        else
+            return ObjectId{};
     }
     std::string _name;
     const ServiceContainer* _parent;
     std::vector<Binding> _bindings;
+    std::vector<std::shared_ptr<void>> _owned;
 };
 
 /// A component that builds a scope when the tree holding it is instantiated, before anything in that tree is
@@ -71,7 +80,8 @@ public:
     /// Binds the scope's services. instanceRoot is the tree being built; services made from templates go into
     /// extraComponents so they are injected too. False with a message when a binding cannot be made.
     virtual bool InstallBindings(GameObject* instanceRoot, const ServiceContainer* parent,
-                                 std::vector<Component*>& extraComponents, std::string& error) = 0;
+                                 const TypeRegistry& registry, std::vector<Component*>& extraComponents,
+                                 std::string& error) = 0;
     /// The scope built by InstallBindings.
     virtual const ServiceContainer* Scope() const = 0;
 };

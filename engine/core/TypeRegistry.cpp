@@ -132,58 +132,95 @@ const EnumInfo* TypeRegistry::FindEnum(std::type_index type) const {
     return it != _enums.end() ? &it->second : nullptr;
 }
 
+std::string TypeRegistry::NameOf(std::type_index type) const {
+    if (const TypeInfo* info = Find(type)) return info->name;
+    return TypeNameOf(type);
+}
+
 std::vector<const TypeInfo*> TypeRegistry::Types() const {
     std::vector<const TypeInfo*> out;
-    for (const auto& t : _types) out.push_back(t.get());
+    for (const auto& t : _types)
+        out.push_back(t.get());
     return out;
 }
 
 namespace {
 std::string ObjectPathOf(const GameObject* go) {
     std::string path = go->name();
-    for (const Transform* t = go->transform()->parent(); t; t = t->parent()) path = t->gameObject()->name() + "/" + path;
+    for (const Transform* t = go->transform()->parent(); t; t = t->parent())
+        path = t->gameObject()->name() + "/" + path;
     return path;
 }
 }  // namespace
 
-bool TypeRegistry::Inject(Engine::Component& component, const ServiceProvider* services, std::string& error) const {
+namespace {
+// Resolves every parameter of one Construct; false with the first missing service named.
+bool ResolveParameters(const TypeRegistry& registry, const ConstructInfo& c, const std::string& typeName,
+                       const std::string& what, const ServiceProvider* services, std::vector<void*>& out,
+                       std::string& error) {
+    for (std::type_index p : c.parameters) {
+        void* s = services ? services->FindService(p) : nullptr;
+        if (!s) {
+            error =
+                fmt::format("{} on '{}' needs the service {}, which {}", typeName, what, registry.NameOf(p),
+                            services ? "is not bound in " + services->DescribeSearch()
+                                     : std::string("cannot be given: no service scope is active"));
+            return false;
+        }
+        out.push_back(s);
+    }
+    return true;
+}
+}  // namespace
+
+bool TypeRegistry::Inject(Engine::Component& component, const ServiceProvider* services,
+                          std::string& error) const {
     const TypeInfo* info = FindFor(component);
     if (!info) return true;  // not a data type: nothing to inject
     std::vector<const TypeInfo*> chain;
-    for (const TypeInfo* t = info; t && chain.size() < 64; t = BaseOf(*t)) chain.push_back(t);
+    for (const TypeInfo* t = info; t && chain.size() < 64; t = BaseOf(*t))
+        chain.push_back(t);
     // Resolve everything first so a component gets all of its services or none.
     std::vector<std::vector<void*>> args(chain.size());
+    const std::string what = ObjectPathOf(component.gameObject());
     for (size_t i = 0; i < chain.size(); ++i) {
-        const ConstructInfo& c = chain[i]->construct;
-        if (!c) continue;
-        for (std::type_index p : c.parameters) {
-            void* s = services ? services->FindService(p) : nullptr;
-            if (!s) {
-                error = fmt::format("{} on '{}' needs the service {}, which {}", info->name,
-                                    ObjectPathOf(component.gameObject()), TypeNameOf(p),
-                                    services ? "is not bound in " + services->DescribeSearch()
-                                             : std::string("cannot be given: no service scope is active"));
-                return false;
-            }
-            args[i].push_back(s);
-        }
+        if (chain[i]->construct &&
+            !ResolveParameters(*this, chain[i]->construct, info->name, what, services, args[i], error))
+            return false;
     }
     for (size_t i = chain.size(); i-- > 0;)
-        if (chain[i]->construct) chain[i]->construct.invoke(&component, args[i].data());
+        if (chain[i]->construct) chain[i]->construct.invoke(chain[i]->asService(&component), args[i].data());
+    return true;
+}
+
+bool TypeRegistry::InjectObject(const TypeInfo& type, void* self, const std::string& what,
+                                const ServiceProvider* services, std::string& error) const {
+    if (!type.construct) return true;
+    std::vector<void*> args;
+    if (!ResolveParameters(*this, type.construct, type.name, what, services, args, error)) return false;
+    type.construct.invoke(self, args.data());
     return true;
 }
 
 void TypeRegistry::CopyFields(const TypeInfo& type, const void* src, void* dst, CloneContext& ctx) const {
     std::vector<const TypeInfo*> chain;
-    for (const TypeInfo* t = &type; t && chain.size() < 64; t = BaseOf(*t)) chain.push_back(t);
+    for (const TypeInfo* t = &type; t && chain.size() < 64; t = BaseOf(*t))
+        chain.push_back(t);
     for (size_t i = chain.size(); i-- > 0;)
-        for (const FieldInfo& f : chain[i]->fields) f.copy(src, dst, ctx);
+        for (const FieldInfo& f : chain[i]->fields)
+            f.copy(src, dst, ctx);
 }
 
 namespace {
-void SetLocalPosition(Transform& t, const Vector3& p) { t.SetLocalPosition(p); }
-void SetLocalEuler(Transform& t, const Vector3& e) { t.SetLocalEulerAngles(e); }
-void SetLocalScale(Transform& t, const Vector3& s) { t.SetLocalScale(s); }
+void SetLocalPosition(Transform& t, const Vector3& p) {
+    t.SetLocalPosition(p);
+}
+void SetLocalEuler(Transform& t, const Vector3& e) {
+    t.SetLocalEulerAngles(e);
+}
+void SetLocalScale(Transform& t, const Vector3& s) {
+    t.SetLocalScale(s);
+}
 }  // namespace
 
 void RegisterCoreTypes(TypeRegistry& registry) {

@@ -2,7 +2,8 @@
 // fields, its bindable methods (for listener lists) and its Construct (injection). Nothing else is reflected.
 //
 //   void Rigidbody::RegisterType(TypeRegistry& r) {
-//       r.Component<Rigidbody>("Rigidbody").Field("mass", &Rigidbody::_mass).Method("WakeUp", &Rigidbody::WakeUp);
+//       r.Component<Rigidbody>("Rigidbody").Field("mass", &Rigidbody::_mass).Method("WakeUp",
+//       &Rigidbody::WakeUp);
 //   }
 //
 // Registration happens at start-up on the main thread, before any load; afterwards the registry is only
@@ -90,28 +91,37 @@ public:
 /// The injection method of a type: its service parameters and a call.
 struct ConstructInfo {
     std::vector<std::type_index> parameters;
-    std::function<void(Object* self, void* const* services)> invoke;
+    /// self points at exactly the registered type (not a base or Component).
+    std::function<void(void* self, void* const* services)> invoke;
     explicit operator bool() const { return static_cast<bool>(invoke); }
 };
 
 /// What a registered name stands for.
-enum class TypeKind { Component, Record, GameObject };
+enum class TypeKind { Component, Record, GameObject, Service };
+
+/// An interface a registered type also serves as (a scope binds the service under it too).
+struct InterfaceInfo {
+    std::type_index type = typeid(void);
+    void* (*cast)(void* self) = nullptr;  ///< From the registered type to the interface.
+};
 
 /// Everything the registry knows about one type.
 struct TypeInfo {
     std::string name;  ///< Name used in data ("EnemyFacade").
     std::type_index type = typeid(void);
     TypeKind kind = TypeKind::Component;
-    bool isTransform = false;                ///< Transform or a subclass (always present, replaced not added).
-    std::type_index baseType = typeid(void); ///< Registered base whose fields, methods and Construct apply too.
+    bool isTransform = false;  ///< Transform or a subclass (always present, replaced not added).
+    std::type_index baseType =
+        typeid(void);  ///< Registered base whose fields, methods and Construct apply too.
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
     ConstructInfo construct;
-    Component* (*addTo)(GameObject*) = nullptr;             ///< Adds a new instance (components).
-    Component* (*findOn)(const GameObject*) = nullptr;      ///< First instance on an object (components).
+    Component* (*addTo)(GameObject*) = nullptr;         ///< Adds a new instance (components).
+    Component* (*findOn)(const GameObject*) = nullptr;  ///< First instance on an object (components).
     void (*findIn)(GameObject*, std::vector<Component*>&) = nullptr;  ///< All in a tree, inactive included.
-    void* (*asService)(Component*) = nullptr;               ///< The component as a pointer of exactly this type.
-    std::function<std::shared_ptr<void>()> createRecord;    ///< New default record (records).
+    void* (*asService)(Component*) = nullptr;  ///< The component as a pointer of exactly this type.
+    std::function<std::shared_ptr<void>()> createRecord;  ///< New default record, or new service instance.
+    std::vector<InterfaceInfo> interfaces;                ///< Interfaces it is also bound as.
 };
 
 /// Friendly name of any C++ type (registered name, else the unqualified type name).
@@ -137,6 +147,9 @@ public:
     /// Registers a plain data record (EnvironmentData, a nested settings struct).
     template <typename T>
     TypeBuilder<T> Record(std::string name);
+    /// Registers a service that is not a component (made by the scope that binds it, owned by that scope).
+    template <typename T>
+    TypeBuilder<T> Service(std::string name);
     /// Methods of GameObject itself that listener lists may call ("GameObject.SetActive").
     TypeBuilder<GameObject> GameObjectMethods();
     /// Registers an enumeration's names.
@@ -158,12 +171,17 @@ public:
     const MethodInfo* FindMethod(const TypeInfo& type, std::string_view method) const;
     /// An enumeration's names, or null.
     const EnumInfo* FindEnum(std::type_index type) const;
+    /// The data name of a type from this registry, else TypeNameOf.
+    std::string NameOf(std::type_index type) const;
     /// Every registered type in registration order.
     std::vector<const TypeInfo*> Types() const;
 
     /// Calls every Construct of a component's type chain (base first) with services from the provider.
     /// Returns false and names the component and the first missing service when one cannot be found.
     bool Inject(Engine::Component& component, const ServiceProvider* services, std::string& error) const;
+    /// Calls the Construct of a service object of a registered type; what names it in errors.
+    bool InjectObject(const TypeInfo& type, void* self, const std::string& what,
+                      const ServiceProvider* services, std::string& error) const;
     /// Copies every registered field of src onto dst (same registered type), redirecting references.
     void CopyFields(const TypeInfo& type, const void* src, void* dst, CloneContext& ctx) const;
 
@@ -188,8 +206,10 @@ namespace detail {
 /// The typed object behind a type-erased target pointer (components travel as Component*).
 template <typename T>
 T* SelfOf(void* p) {
-    if constexpr (std::is_base_of_v<Engine::Component, T>) return static_cast<T*>(static_cast<Engine::Component*>(p));
-    else return static_cast<T*>(p);
+    if constexpr (std::is_base_of_v<Engine::Component, T>)
+        return static_cast<T*>(static_cast<Engine::Component*>(p));
+    else
+        return static_cast<T*>(p);
 }
 template <typename T>
 const T* SelfOf(const void* p) {
@@ -197,14 +217,17 @@ const T* SelfOf(const void* p) {
 }
 template <typename T>
 T* SelfOfObject(Object* o) {
-    if constexpr (std::is_base_of_v<Engine::Component, T>) return static_cast<T*>(static_cast<Engine::Component*>(o));
-    else return static_cast<T*>(o);
+    if constexpr (std::is_base_of_v<Engine::Component, T>)
+        return static_cast<T*>(static_cast<Engine::Component*>(o));
+    else
+        return static_cast<T*>(o);
 }
 
 template <typename T, typename M, typename C>
 class MemberFieldValue final : public FieldValue {
 public:
-    MemberFieldValue(typename FieldCodec<M>::Parsed v, M C::*member) : _value(std::move(v)), _member(member) {}
+    MemberFieldValue(typename FieldCodec<M>::Parsed v, M C::*member)
+        : _value(std::move(v)), _member(member) {}
     void Apply(void* target, ApplyContext& ctx) const override {
         FieldCodec<M>::Apply(_value, SelfOf<T>(target)->*_member, ctx);
     }
@@ -236,7 +259,8 @@ private:
 template <typename A>
 std::shared_ptr<const void> ParseMethodArg(const Json& j, ParseContext& ctx) {
     using D = std::decay_t<A>;
-    static_assert(std::is_same_v<typename FieldCodec<D>::Parsed, D>, "listener arguments must be plain values");
+    static_assert(std::is_same_v<typename FieldCodec<D>::Parsed, D>,
+                  "listener arguments must be plain values");
     auto out = std::make_shared<D>();
     if (!FieldCodec<D>::Parse(j, *out, ctx)) return nullptr;
     return out;
@@ -273,7 +297,9 @@ public:
     TypeBuilder& Property(std::string name, G getter, S setter) {
         using V = std::decay_t<std::invoke_result_t<G, const T&>>;
         if (!_info) return *this;
-        std::function<void(T&, const V&)> set = [setter](T& self, const V& v) { std::invoke(setter, self, v); };
+        std::function<void(T&, const V&)> set = [setter](T& self, const V& v) {
+            std::invoke(setter, self, v);
+        };
         std::function<V(const T&)> get = [getter](const T& self) { return std::invoke(getter, self); };
         FieldInfo f;
         f.name = std::move(name);
@@ -326,9 +352,19 @@ public:
         static_assert(std::is_base_of_v<C, T>, "Construct must belong to the type or a base");
         if (!_info) return *this;
         _info->construct.parameters = {std::type_index(typeid(P))...};
-        _info->construct.invoke = [method](Object* self, void* const* services) {
-            InvokeConstruct(detail::SelfOfObject<T>(self), method, services, std::index_sequence_for<P...>{});
+        _info->construct.invoke = [method](void* self, void* const* services) {
+            InvokeConstruct(static_cast<T*>(self), method, services, std::index_sequence_for<P...>{});
         };
+        return *this;
+    }
+
+    /// Declares an interface the type serves as: a scope binding it answers for the interface too.
+    template <typename I>
+    TypeBuilder& Provides() {
+        static_assert(std::is_base_of_v<I, T>, "the type must implement the interface");
+        if (_info)
+            _info->interfaces.push_back(InterfaceInfo{
+                typeid(I), [](void* self) -> void* { return static_cast<I*>(static_cast<T*>(self)); }});
         return *this;
     }
 
@@ -342,7 +378,8 @@ public:
 
 private:
     template <typename C, typename... P, size_t... I>
-    static void InvokeConstruct(T* self, void (C::*method)(P*...), void* const* services, std::index_sequence<I...>) {
+    static void InvokeConstruct(T* self, void (C::*method)(P*...), void* const* services,
+                                std::index_sequence<I...>) {
         (self->*method)(static_cast<P*>(services[I])...);
     }
     TypeRegistry& _registry;
@@ -357,19 +394,20 @@ TypeBuilder<T> TypeRegistry::Component(std::string name) {
     if (!info || existed) return TypeBuilder<T>(*this, nullptr);
     info->isTransform = std::is_base_of_v<Transform, T>;
     if constexpr (std::is_base_of_v<Transform, T>) {
-        if constexpr (std::is_same_v<Transform, T>) info->addTo = [](GameObject* go) -> Engine::Component* {
-            return go->transform();
-        };
-        else info->addTo = [](GameObject* go) -> Engine::Component* {
-            if (auto* t = dynamic_cast<T*>(go->transform())) return t;
-            return go->AddComponent<T>();
-        };
+        if constexpr (std::is_same_v<Transform, T>)
+            info->addTo = [](GameObject* go) -> Engine::Component* { return go->transform(); };
+        else
+            info->addTo = [](GameObject* go) -> Engine::Component* {
+                if (auto* t = dynamic_cast<T*>(go->transform())) return t;
+                return go->AddComponent<T>();
+            };
     } else if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
         info->addTo = [](GameObject* go) -> Engine::Component* { return go->AddComponent<T>(); };
     }
     info->findOn = [](const GameObject* go) -> Engine::Component* { return go->GetComponent<T>(); };
     info->findIn = [](GameObject* root, std::vector<Engine::Component*>& out) {
-        for (T* c : root->GetComponentsInChildren<T>(true)) out.push_back(c);
+        for (T* c : root->GetComponentsInChildren<T>(true))
+            out.push_back(c);
     };
     info->asService = [](Engine::Component* c) -> void* { return static_cast<T*>(c); };
     return TypeBuilder<T>(*this, info);
@@ -385,12 +423,24 @@ TypeBuilder<T> TypeRegistry::Record(std::string name) {
     return TypeBuilder<T>(*this, info);
 }
 
+template <typename T>
+TypeBuilder<T> TypeRegistry::Service(std::string name) {
+    static_assert(!std::is_base_of_v<Engine::Component, T>, "components register with Component<T>");
+    bool existed = false;
+    TypeInfo* info = Add(std::move(name), typeid(T), TypeKind::Service, existed);
+    if (!info || existed) return TypeBuilder<T>(*this, nullptr);
+    if constexpr (std::is_default_constructible_v<T>)
+        info->createRecord = [] { return std::static_pointer_cast<void>(std::make_shared<T>()); };
+    return TypeBuilder<T>(*this, info);
+}
+
 template <typename E>
 void TypeRegistry::Enum(std::string name, std::initializer_list<std::pair<const char*, E>> values) {
     static_assert(std::is_enum_v<E>, "Enum needs an enumeration");
     EnumInfo info;
     info.name = std::move(name);
-    for (const auto& [text, value] : values) info.values.emplace_back(text, static_cast<long long>(value));
+    for (const auto& [text, value] : values)
+        info.values.emplace_back(text, static_cast<long long>(value));
     _enums[typeid(E)] = std::move(info);
 }
 

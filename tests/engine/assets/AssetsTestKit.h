@@ -6,10 +6,10 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <thread>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/assets/AssetDatabase.h"
@@ -77,7 +77,9 @@ struct NeedsServices : Engine::Behaviour {
         _b = b;
         Journal().push_back("Construct " + name());
     }
-    void Awake() override { Journal().push_back(std::string("Awake NeedsServices ") + (_a && _b ? "served" : "empty")); }
+    void Awake() override {
+        Journal().push_back(std::string("Awake NeedsServices ") + (_a && _b ? "served" : "empty"));
+    }
     void OnEnable() override { ++_enables; }
 };
 
@@ -96,8 +98,11 @@ inline void RegisterTestTypes() {
     auto& r = Engine::TypeRegistry::Global();
     Engine::RegisterAssetTypes(r);
     r.Enum<Kind>("Kind", {{"Melee", Kind::Melee}, {"Shooter", Kind::Shooter}, {"Bomber", Kind::Bomber}});
-    r.Component<Health>("Health").Field("_max", &Health::_max).Field("_hits", &Health::_hits)
-        .Method("Hit", &Health::Hit).Method("AddHits", &Health::AddHits);
+    r.Component<Health>("Health")
+        .Field("_max", &Health::_max)
+        .Field("_hits", &Health::_hits)
+        .Method("Hit", &Health::Hit)
+        .Method("AddHits", &Health::AddHits);
     r.Component<Facade>("Facade")
         .Field("_bounty", &Facade::_bounty)
         .Field("_label", &Facade::_label)

@@ -22,30 +22,41 @@ TEST_F(BadData, EachBrokenFileFailsWithItsLocation) {
     Write("prefabs/Part.json", R"({"name": "Part", "children": [{"name": "Inner"}]})");
     const std::vector<BadCase> cases = {
         {"syntax", "{\"name\": \"A\",\n  \"children\": [}", {"Bad.json", "line 2", "syntax error"}},
-        {"unknown type", R"({"name": "A", "children": [{"name": "B", "components": [{"type": "Nope"}]}]})",
+        {"unknown type",
+         R"({"name": "A", "children": [{"name": "B", "components": [{"type": "Nope"}]}]})",
          {"Bad.json", "object 'A/B'", "component 'Nope'", "unknown component type"}},
-        {"unknown field", R"({"name": "A", "components": [{"type": "Health", "_maxx": 3}]})",
+        {"unknown field",
+         R"({"name": "A", "components": [{"type": "Health", "_maxx": 3}]})",
          {"object 'A'", "component 'Health'", "field '_maxx'", "unknown field"}},
-        {"wrong type", R"({"name": "A", "components": [{"type": "Health", "_max": "lots"}]})",
+        {"wrong type",
+         R"({"name": "A", "components": [{"type": "Health", "_max": "lots"}]})",
          {"field '_max'", "expected a number, got a string"}},
-        {"integer out of range", R"({"name": "A", "components": [{"type": "Health", "_hits": 1e12}]})",
+        {"integer out of range",
+         R"({"name": "A", "components": [{"type": "Health", "_hits": 1e12}]})",
          {"field '_hits'", "out of range"}},
-        {"unknown enum name", R"({"name": "A", "components": [{"type": "Facade", "_kind": "Archer"}]})",
+        {"unknown enum name",
+         R"({"name": "A", "components": [{"type": "Facade", "_kind": "Archer"}]})",
          {"field '_kind'", "'Archer' is not a Kind"}},
-        {"missing reference", R"({"name": "A", "components": [{"type": "Facade", "_health": {"ref": "Body"}}]})",
+        {"missing reference",
+         R"({"name": "A", "components": [{"type": "Facade", "_health": {"ref": "Body"}}]})",
          {"field '_health'", "reference 'Body' names no object"}},
-        {"reference to the wrong component", R"({"name": "A", "components": [{"type": "Facade", "_health": {"ref": "B"}}],
+        {"reference to the wrong component",
+         R"({"name": "A", "components": [{"type": "Facade", "_health": {"ref": "B"}}],
             "children": [{"name": "B"}]})",
          {"field '_health'", "has no Health"}},
-        {"listener to an unknown method", R"({"name": "A", "components": [{"type": "Facade",
+        {"listener to an unknown method",
+         R"({"name": "A", "components": [{"type": "Facade",
             "_onDeath": [{"target": "", "method": "Health.Explode"}]}]})",
          {"field '_onDeath[0]'", "no bindable method 'Explode'"}},
-        {"missing nested prefab", R"({"name": "A", "children": [{"prefab": "prefabs/Ghost"}]})",
+        {"missing nested prefab",
+         R"({"name": "A", "children": [{"prefab": "prefabs/Ghost"}]})",
          {"object 'A/GameObject'", "nested prefab 'prefabs/Ghost'", "file not found"}},
-        {"override of a missing object", R"({"name": "A", "children": [{"prefab": "prefabs/Part",
+        {"override of a missing object",
+         R"({"name": "A", "children": [{"prefab": "prefabs/Part",
             "overrides": {"Outer": {"active": false}}}]})",
          {"override path 'Outer'"}},
-        {"asset key leaving the data folder", R"({"name": "A", "children": [{"prefab": "../../etc/passwd"}]})",
+        {"asset key leaving the data folder",
+         R"({"name": "A", "children": [{"prefab": "../../etc/passwd"}]})",
          {"must stay inside the data folder"}},
         {"layer out of range", R"({"name": "A", "layer": 40})", {"field 'layer'", "outside 0..31"}},
         {"unknown object key", R"({"name": "A", "colour": 3})", {"field 'colour'", "unknown object key"}},
@@ -56,7 +67,8 @@ TEST_F(BadData, EachBrokenFileFailsWithItsLocation) {
         db->UnloadAll();
         std::string error;
         EXPECT_FALSE(db->Load<Prefab>("prefabs/Bad", error));
-        for (const char* part : c.mustMention) EXPECT_NE(error.find(part), std::string::npos) << error;
+        for (const char* part : c.mustMention)
+            EXPECT_NE(error.find(part), std::string::npos) << error;
     }
 }
 
@@ -65,7 +77,8 @@ TEST_F(BadData, APrefabContainingItselfIsRefused) {
     Write("prefabs/B.json", R"({"children": [{"prefab": "prefabs/A"}]})");
     std::string error;
     EXPECT_FALSE(db->Load<Prefab>("prefabs/A", error));
-    EXPECT_NE(error.find("contains itself (prefabs/A -> prefabs/B -> prefabs/A)"), std::string::npos) << error;
+    EXPECT_NE(error.find("contains itself (prefabs/A -> prefabs/B -> prefabs/A)"), std::string::npos)
+        << error;
 }
 
 TEST_F(BadData, AHugeFileFailsBeforeItIsRead) {
@@ -88,8 +101,10 @@ TEST_F(BadData, DeepNestingFailsFastWithoutRecursion) {
     deep.append(100000, ']');
     Write("prefabs/Deep.json", deep);
     std::string nestedObjects = R"({"name": "R")";
-    for (int i = 0; i < 100000; ++i) nestedObjects += R"(, "children": [{"name": "C")";
-    for (int i = 0; i < 100000; ++i) nestedObjects += "}]";
+    for (int i = 0; i < 100000; ++i)
+        nestedObjects += R"(, "children": [{"name": "C")";
+    for (int i = 0; i < 100000; ++i)
+        nestedObjects += "}]";
     nestedObjects += "}";
     Write("prefabs/DeepTree.json", nestedObjects);
     for (const char* key : {"prefabs/Deep", "prefabs/DeepTree"}) {
@@ -105,7 +120,8 @@ TEST_F(BadData, ExponentialNestingIsBoundedByObjectCount) {
     for (int level = 1; level <= 7; ++level) {
         std::string children;
         for (int i = 0; i < 10; ++i)
-            children += std::string(i ? "," : "") + R"({"prefab": "prefabs/L)" + std::to_string(level - 1) + "\"}";
+            children +=
+                std::string(i ? "," : "") + R"({"prefab": "prefabs/L)" + std::to_string(level - 1) + "\"}";
         Write("prefabs/L" + std::to_string(level) + ".json", R"({"children": [)" + children + "]}");
     }
     std::string error;

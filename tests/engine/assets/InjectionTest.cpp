@@ -52,9 +52,11 @@ TEST_F(Injection, AMissingServiceIsAnErrorNamingComponentAndService) {
     const size_t before = world->objects().size();
     InstantiateResult r = TryInstantiate(*Load("prefabs/Broken"), nullptr, params);
     EXPECT_FALSE(r.root);
-    EXPECT_NE(r.error.find("NeedsMissing on 'Broken/Inner' needs the service MissingService"), std::string::npos)
+    EXPECT_NE(r.error.find("NeedsMissing on 'Broken/Inner' needs the service MissingService"),
+              std::string::npos)
         << r.error;
-    EXPECT_NE(r.error.find("not bound in the game-scene scope or the project scope"), std::string::npos) << r.error;
+    EXPECT_NE(r.error.find("not bound in the game-scene scope or the project scope"), std::string::npos)
+        << r.error;
     EXPECT_EQ(world->objects().size(), before);  // nothing half-built is left behind
 }
 
@@ -62,8 +64,8 @@ TEST_F(Injection, AMissingServiceIsAnErrorNamingComponentAndService) {
 struct TreeInstaller : Component, ScopeInstaller {
     std::unique_ptr<ServiceContainer> scope;
     ServiceA found{42};
-    bool InstallBindings(GameObject*, const ServiceContainer* parent, std::vector<Component*>&,
-                         std::string&) override {
+    bool InstallBindings(GameObject*, const ServiceContainer* parent, const TypeRegistry&,
+                         std::vector<Component*>&, std::string&) override {
         scope = std::make_unique<ServiceContainer>("tree scope", parent);
         scope->Bind(&found);
         scope->Activate();

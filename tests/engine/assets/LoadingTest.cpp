@@ -21,7 +21,8 @@ struct Waiter : Component {
 
 TEST_F(Loading, ProgressGoesFromZeroToOneAndRoutinesAwaitTheHandle) {
     std::string big = R"({"name": "Big", "children": [)";
-    for (int i = 0; i < 2000; ++i) big += std::string(i ? "," : "") + R"({"name": "C", "components": [{"type": "Health"}]})";
+    for (int i = 0; i < 2000; ++i)
+        big += std::string(i ? "," : "") + R"({"name": "C", "components": [{"type": "Health"}]})";
     Write("prefabs/Big.json", big + "]}");
     db->Pause();  // hold the worker so the start of the load can be seen
     auto op = db->LoadAsync<Prefab>("prefabs/Big");
@@ -143,8 +144,9 @@ TEST_F(Loading, NamedPoolsHandOutAndTakeBackObjects) {
 
 TEST_F(Loading, APoolAuthoredInDataFillsWhenItWakes) {
     Write("prefabs/Coin.json", R"({"name": "Coin"})");
-    Write("scenes/Pools.json",
-          R"({"name": "Pools", "components": [{"type": "ObjectPool", "_poolName": "CoinPrefabs", "_prefab": "prefabs/Coin", "_size": 3}]})");
+    Write(
+        "scenes/Pools.json",
+        R"({"name": "Pools", "components": [{"type": "ObjectPool", "_poolName": "CoinPrefabs", "_prefab": "prefabs/Coin", "_size": 3}]})");
     GameObject* root = Instantiate(*Load("scenes/Pools"));
     ASSERT_TRUE(root);
     ObjectPool* pool = ObjectPool::Find("CoinPrefabs");

@@ -155,8 +155,9 @@ TEST_F(PrefabInstance, DerivedTypesInheritRegisteredFields) {
 TEST_F(PrefabInstance, AssetReferencesLoadWithTheirPrefab) {
     Write("prefabs/Bullet.json", R"({"name": "Bullet"})");
     Write("levels/Level_01.json", R"({"name": "Level_01"})");
-    Write("prefabs/Gun.json",
-          R"({"components": [{"type": "Facade", "_projectile": "prefabs/Bullet", "_level": {"asset": "levels/Level_01"}}]})");
+    Write(
+        "prefabs/Gun.json",
+        R"({"components": [{"type": "Facade", "_projectile": "prefabs/Bullet", "_level": {"asset": "levels/Level_01"}}]})");
     auto gun = Load("prefabs/Gun");
     ASSERT_TRUE(gun);
     EXPECT_TRUE(db->IsLoaded("prefabs/Bullet"));
@@ -185,8 +186,8 @@ TEST_F(PrefabInstance, AwakeWaitsUntilTheWholeTreeIsBuilt) {
     GameObject* e = Instantiate(*Load("prefabs/Enemy"));
     ASSERT_TRUE(e);
     // Hierarchy order: the root's components, then Body, then the sword and its tip.
-    const std::vector<std::string> expected = {"Awake Facade Enemy", "Awake Health Body", "Awake Health Sword",
-                                               "Awake Health Tip"};
+    const std::vector<std::string> expected = {"Awake Facade Enemy", "Awake Health Body",
+                                               "Awake Health Sword", "Awake Health Tip"};
     EXPECT_EQ(Journal(), expected);
 }
 
