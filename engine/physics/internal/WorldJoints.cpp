@@ -46,6 +46,8 @@ DriveConstraint::DriveConstraint(btRigidBody& a, btRigidBody& b, const btTransfo
 
 void DriveConstraint::SetAxis(int index, const Axis& axis) {
     _axes[index] = axis;
+    // The motor rows use our softness only with this flag; without it they would be rigid.
+    m_flags |= BT_6DOF_FLAGS_CFM_MOTO2 << (index * BT_6DOF_FLAGS_AXIS_SHIFT2);
     if (index < 3) {
         m_linearLimits.m_enableMotor[index] = axis.active;
         m_linearLimits.m_servoMotor[index] = false;
@@ -70,28 +72,44 @@ void DriveConstraint::getInfo2(btConstraintInfo2* info) {
         if (!d.active) continue;
         const btScalar denom = d.spring * dt + d.damper;
         if (denom <= 0) continue;
-        btScalar error, effInvMass;
+        btScalar error, effInvMass, rateNow;
         if (i < 3) {
             error = m_calculatedLinearDiff[i] - d.target;
             effInvMass = a.getInvMass() + b.getInvMass();
+            const btVector3 ax = m_calculatedTransformA.getBasis().getColumn(i);
+            rateNow = ax.dot(b.getLinearVelocity() - a.getLinearVelocity());
         } else {
             error = WrapAngle(m_calculatedAxisAngleDiff[i - 3] - d.target);
             const btVector3 ax = m_calculatedAxis[i - 3];
             effInvMass =
                 ax.dot(a.getInvInertiaTensorWorld() * ax) + ax.dot(b.getInvInertiaTensorWorld() * ax);
+            rateNow =
+                ax.dot(a.getAngularVelocity() - b.getAngularVelocity());  // the angles grow the other way
         }
-        // Desired rate of the axis coordinate; the motor row's sense is the opposite of the coordinate's.
+        if (effInvMass <= SIMD_EPSILON) continue;
+        // The rate of the axis coordinate the spring-damper wants after this step (the motor's target), and
+        // the softness that lets the row fall short of it by the spring's give.
         const btScalar rate = (-d.spring * error + d.damper * d.targetVelocity) / denom;
-        const btScalar cfm = effInvMass > SIMD_EPSILON ? btScalar(1) / (dt * denom * effInvMass) : 0;
+        const btScalar cfm = btScalar(1) / (dt * denom * effInvMass);
+        btScalar target = rate, rowCfm = cfm, rowForce = d.maxForce;
+        if (cfm >= btScalar(0.5)) {
+            // Bullet's joint rows only converge with a softness below one. A drive this weak next to its
+            // body's inertia is stable when applied explicitly: a rigid row that saturates at the impulse of
+            // the spring-damper this step.
+            const btScalar impulse = dt * (-d.spring * error + d.damper * (d.targetVelocity - rateNow));
+            target = rateNow + (impulse >= 0 ? btScalar(1000) : btScalar(-1000));
+            rowCfm = 0;
+            rowForce = std::min(d.maxForce, btFabs(impulse) * info->fps);
+        }
         if (i < 3) {
-            m_linearLimits.m_targetVelocity[i] = -rate;
-            m_linearLimits.m_motorCFM[i] = cfm;
-            m_linearLimits.m_maxMotorForce[i] = d.maxForce;
+            m_linearLimits.m_targetVelocity[i] = -target;  // linear motor rows run against the coordinate
+            m_linearLimits.m_motorCFM[i] = rowCfm;
+            m_linearLimits.m_maxMotorForce[i] = rowForce;
         } else {
             btRotationalLimitMotor2& m = m_angularLimits[i - 3];
-            m.m_targetVelocity = -rate;
-            m.m_motorCFM = cfm;
-            m.m_maxMotorForce = d.maxForce;
+            m.m_targetVelocity = target;
+            m.m_motorCFM = rowCfm;
+            m.m_maxMotorForce = rowForce;
         }
     }
     btGeneric6DofSpring2Constraint::getInfo2(info);
