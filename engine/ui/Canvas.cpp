@@ -1,0 +1,199 @@
+// Canvas scaling, the registry of enabled canvases and the walk that lists a frame's graphics in order.
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Screen.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Engine {
+
+namespace {
+
+std::vector<Canvas*>& Registry() {
+    static std::vector<Canvas*> list;
+    return list;
+}
+
+struct WalkState {
+    Canvas* canvas = nullptr;
+    float alpha = 1;
+    bool blocks = true;
+    bool interactable = true;
+    bool clipped = false;
+    Rect clip;
+};
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    const float x0 = std::max(a.xMin(), b.xMin()), y0 = std::max(a.yMin(), b.yMin());
+    const float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+void Walk(Transform* t, WalkState s, bool layerRoot, CanvasLayer& layer) {
+    GameObject* go = t->gameObject();
+    if (!go->activeInHierarchy()) return;
+    if (Canvas* c = go->GetComponent<Canvas>()) {
+        if (!layerRoot && (!c->enabled() || c->overrideSorting)) return;  // hidden, or drawn as its own layer
+        s.canvas = c;
+    }
+    const auto groups = go->GetComponents<CanvasGroup>();
+    for (CanvasGroup* g : groups)
+        if (g->enabled() && g->ignoreParentGroups()) s.alpha = 1, s.blocks = true, s.interactable = true;
+    for (CanvasGroup* g : groups) {
+        if (!g->enabled()) continue;
+        s.alpha *= g->alpha();
+        s.blocks = s.blocks && g->blocksRaycasts();
+        s.interactable = s.interactable && g->interactable();
+    }
+    if (auto* mask = go->GetComponent<RectMask2D>(); mask && mask->enabled() && s.canvas) {
+        if (auto* rt = dynamic_cast<RectTransform*>(t)) {
+            Vector3 corners[4];
+            rt->GetWorldCorners(corners);
+            float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+            for (const Vector3& w : corners) {
+                const Vector2 p = s.canvas->WorldToScreenPoint(w);
+                x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x),
+                y1 = std::max(y1, p.y);
+            }
+            const Rect r{x0, y0, x1 - x0, y1 - y0};
+            s.clip = s.clipped ? Intersect(s.clip, r) : r;
+            s.clipped = true;
+        }
+    }
+    for (Graphic* g : go->GetComponents<Graphic>())
+        if (g->enabled())
+            layer.items.push_back({g, s.canvas, s.alpha, s.blocks, s.interactable, s.clipped, s.clip});
+    for (Transform* child : t->children())
+        Walk(child, s, false, layer);
+}
+
+}  // namespace
+
+Canvas::Canvas() = default;
+
+Canvas::~Canvas() {
+    std::erase(Registry(), this);
+}
+
+void Canvas::Awake() {
+    if (!dynamic_cast<RectTransform*>(transform())) gameObject()->AddComponent<RectTransform>();
+}
+
+void Canvas::OnEnable() {
+    auto& r = Registry();
+    if (std::find(r.begin(), r.end(), this) == r.end()) r.push_back(this);
+    UpdateRootRect();
+}
+
+void Canvas::OnDisable() {
+    std::erase(Registry(), this);
+}
+
+const std::vector<Canvas*>& Canvas::Enabled() {
+    return Registry();
+}
+
+RectTransform* Canvas::rectTransform() const {
+    return dynamic_cast<RectTransform*>(transform());
+}
+
+bool Canvas::isRootCanvas() const {
+    return !transform()->parent() || !FindCanvasAbove(transform()->parent());
+}
+
+float Canvas::scaleFactor() const {
+    if (!isRootCanvas()) {
+        const Canvas* root = FindCanvasAbove(transform()->parent());
+        return root ? root->scaleFactor() : 1.0f;
+    }
+    if (renderMode == RenderMode::WorldSpace) return 1.0f;
+    if (scaleMode == CanvasScaleMode::ConstantPixelSize) return constantScaleFactor;
+    const float sw = static_cast<float>(Screen::width()), sh = static_cast<float>(Screen::height());
+    const float rx = referenceResolution.x > 0 ? sw / referenceResolution.x : 1.0f;
+    const float ry = referenceResolution.y > 0 ? sh / referenceResolution.y : 1.0f;
+    switch (screenMatchMode) {
+        case ScreenMatchMode::Expand:
+            return std::min(rx, ry);
+        case ScreenMatchMode::Shrink:
+            return std::max(rx, ry);
+        case ScreenMatchMode::MatchWidthOrHeight: {
+            const float m = Mathf::Clamp01(matchWidthOrHeight);
+            return std::pow(2.0f, Mathf::LerpUnclamped(std::log2(rx), std::log2(ry), m));
+        }
+    }
+    return 1.0f;
+}
+
+void Canvas::UpdateRootRect() {
+    if (!isRootCanvas() || renderMode != RenderMode::ScreenSpaceOverlay) return;
+    RectTransform* rt = rectTransform();
+    if (!rt) return;
+    const float s = scaleFactor();
+    const Vector2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    const Vector2 size = s > 0 ? screen / s : screen;
+    if (rt->localScale() != Vector3{s, s, s}) rt->SetLocalScale({s, s, s});
+    if (rt->sizeDelta() != size) rt->SetSizeDelta(size);
+    const Vector2 pivot = rt->pivot();
+    const Vector3 pos{screen.x * pivot.x, screen.y * pivot.y, 0};
+    if (rt->localPosition() != pos || rt->anchoredPosition() != Vector2{pos.x, pos.y})
+        rt->SetAnchoredPosition({pos.x, pos.y});
+}
+
+void Canvas::UpdateCanvases() {
+    for (Canvas* c : Registry())
+        c->UpdateRootRect();
+}
+
+Vector2 Canvas::WorldToScreenPoint(const Vector3& world) const {
+    const Canvas* root = this;
+    while (root && !root->isRootCanvas())
+        root = FindCanvasAbove(root->transform()->parent());
+    if (root && root->renderMode == RenderMode::WorldSpace) {
+        if (!root->worldToScreen) return {world.x, world.y};
+        const Vector3 p = root->worldToScreen(world);
+        return {p.x, p.y};
+    }
+    return {world.x, world.y};  // a screen canvas's world space is the screen's pixels
+}
+
+bool Canvas::ScreenPointToLocalPoint(const RectTransform* rect, Vector2 screen, Vector2& local) const {
+    if (!rect) return false;
+    const Canvas* root = this;
+    while (root && !root->isRootCanvas())
+        root = FindCanvasAbove(root->transform()->parent());
+    if (root && root->renderMode == RenderMode::WorldSpace) return false;
+    local = rect->WorldToLocalPoint({screen.x, screen.y, 0});
+    return true;
+}
+
+void Canvas::BuildLayers(std::vector<CanvasLayer>& out) {
+    out.clear();
+    std::vector<Canvas*> roots;
+    for (Canvas* c : Registry())
+        if (c->isActiveAndEnabled() && c->sortsOnItsOwn()) roots.push_back(c);
+    std::stable_sort(roots.begin(), roots.end(),
+                     [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    for (Canvas* c : roots) {
+        CanvasLayer layer;
+        layer.canvas = c;
+        WalkState s;
+        if (!c->isRootCanvas()) {  // nested but sorted alone: it still feels the groups above it
+            const CanvasGroup::Effect e = CanvasGroup::EffectAt(c->transform()->parent());
+            s.alpha = e.alpha, s.blocks = e.blocksRaycasts, s.interactable = e.interactable;
+        }
+        Walk(c->transform(), s, true, layer);
+        out.push_back(std::move(layer));
+    }
+}
+
+Canvas* FindCanvasAbove(const Transform* t) {
+    for (; t; t = t->parent())
+        if (Canvas* c = t->gameObject()->GetComponent<Canvas>()) return c;
+    return nullptr;
+}
+
+}  // namespace Engine

@@ -1,0 +1,106 @@
+// Canvases: the roots of interface trees. A screen canvas covers the window and scales a reference
+// resolution to it; a world-space canvas sits in the scene and is projected to the screen to draw.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace Engine {
+
+class Canvas;
+class Graphic;
+class RectTransform;
+
+/// Where a canvas draws.
+enum class RenderMode {
+    ScreenSpaceOverlay = 0,  ///< Over the whole window, in pixels scaled from the reference resolution.
+    WorldSpace = 2,          ///< In the scene; corners are projected to the screen.
+};
+
+/// How a screen canvas turns canvas units into pixels.
+enum class CanvasScaleMode {
+    ConstantPixelSize = 0,    ///< A fixed factor (constantScaleFactor).
+    ScaleWithScreenSize = 1,  ///< Fits the reference resolution to the window.
+};
+
+/// Which ratio of window to reference size a scaling canvas follows.
+enum class ScreenMatchMode {
+    MatchWidthOrHeight = 0,  ///< Blends width and height ratios by matchWidthOrHeight (0 width, 1 height).
+    Expand = 1,              ///< The smaller ratio: the whole reference area stays visible (the default).
+    Shrink = 2,              ///< The larger ratio: the reference area fills the window, cropping the rest.
+};
+
+/// One graphic of a frame with what its ancestors contribute (groups, masks).
+struct CanvasItem {
+    Graphic* graphic = nullptr;
+    Canvas* canvas = nullptr;  ///< The nearest canvas above the graphic.
+    float alpha = 1;           ///< Product of the canvas groups' alphas.
+    bool blocksRaycasts = true;
+    bool interactable = true;
+    bool clipped = false;
+    Rect clip;  ///< Screen pixels, when clipped.
+};
+
+/// The graphics of one sorted canvas in painter's order.
+struct CanvasLayer {
+    Canvas* canvas = nullptr;
+    std::vector<CanvasItem> items;
+};
+
+/// The root of an interface tree. Its object carries a RectTransform (added in Awake when missing).
+class Canvas : public Behaviour {
+public:
+    Canvas();
+    ~Canvas() override;
+
+    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+    /// Drawing order among sorted canvases (higher draws later, on top, and is hit first).
+    int sortingOrder = 0;
+    /// For a nested canvas: sort on its own by sortingOrder instead of drawing inside its parent.
+    bool overrideSorting = false;
+    CanvasScaleMode scaleMode = CanvasScaleMode::ScaleWithScreenSize;
+    /// Canvas units the layout is authored for.
+    Vector2 referenceResolution{1080, 1920};
+    ScreenMatchMode screenMatchMode = ScreenMatchMode::Expand;
+    /// 0 follows the width ratio, 1 the height ratio (MatchWidthOrHeight only).
+    float matchWidthOrHeight = 0;
+    /// Pixels per canvas unit with ConstantPixelSize.
+    float constantScaleFactor = 1;
+    /// World point to screen pixels (bottom-left origin) for world-space canvases; null leaves them undrawn.
+    std::function<Vector3(const Vector3&)> worldToScreen;
+
+    /// Pixels per canvas unit (1 for world-space canvases).
+    float scaleFactor() const;
+    /// The canvas's rectangle.
+    RectTransform* rectTransform() const;
+    /// Whether no canvas sits above this one.
+    bool isRootCanvas() const;
+    /// Whether it sorts on its own (a root, or nested with overrideSorting).
+    bool sortsOnItsOwn() const { return isRootCanvas() || overrideSorting; }
+    /// A world point of this canvas in screen pixels.
+    Vector2 WorldToScreenPoint(const Vector3& world) const;
+    /// A screen point in a rectangle's local space; false when it cannot be mapped.
+    bool ScreenPointToLocalPoint(const RectTransform* rect, Vector2 screen, Vector2& local) const;
+
+    /// Sizes every screen canvas to the window (run before raycasts and drawing).
+    static void UpdateCanvases();
+    /// Every enabled canvas that sorts on its own, with its graphics, ordered from back to front.
+    static void BuildLayers(std::vector<CanvasLayer>& out);
+    /// Canvases currently enabled in active objects.
+    static const std::vector<Canvas*>& Enabled();
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void UpdateRootRect();
+};
+
+/// The nearest canvas at or above a transform, or null.
+Canvas* FindCanvasAbove(const Transform* t);
+
+}  // namespace Engine

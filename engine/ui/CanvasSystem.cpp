@@ -1,0 +1,69 @@
+// Turning canvas layers into draw commands: each graphic's local mesh goes through its world matrix (and,
+// on world-space canvases, the projection) into pixels; consecutive graphics sharing a texture and clip
+// share one command.
+#include "engine/ui/CanvasSystem.h"
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Engine {
+
+void CanvasSystem::Render() {
+    Build(_list);
+    UiTextures::Submit(_list);
+}
+
+void CanvasSystem::Build(UiDrawList& out) {
+    out.Clear();
+    Canvas::UpdateCanvases();
+    LayoutGroup::UpdateAll();
+    std::vector<CanvasLayer> layers;
+    Canvas::BuildLayers(layers);
+    UiMesh mesh;
+    for (const CanvasLayer& layer : layers) {
+        const bool world = layer.canvas->renderMode == RenderMode::WorldSpace && layer.canvas->isRootCanvas();
+        if (world && !layer.canvas->worldToScreen) continue;  // no projection yet: nothing sensible to draw
+        const float ppu = layer.canvas->scaleFactor();
+        for (const CanvasItem& item : layer.items) {
+            if (item.alpha <= 0) continue;
+            const RectTransform* rt = item.graphic->rectTransform();
+            if (!rt) continue;
+            item.graphic->PopulateMesh(mesh, world ? 1.0f : ppu);
+            if (mesh.indices.empty()) continue;
+            const Matrix4x4& m = rt->localToWorldMatrix();
+            const Color tint = item.graphic->tint();
+            const auto base = static_cast<uint32_t>(out.vertices.size());
+            for (const UiMeshVertex& v : mesh.vertices) {
+                const Vector3 w = m.MultiplyPoint({v.position.x, v.position.y, 0});
+                const Vector2 p = item.canvas->WorldToScreenPoint(w);
+                Color c = v.color * tint;
+                c.a *= item.alpha;
+                out.vertices.push_back({p.x, p.y, v.uv.x, v.uv.y, c.ToRGBA8()});
+            }
+            const auto offset = static_cast<uint32_t>(out.indices.size());
+            for (uint32_t i : mesh.indices)
+                out.indices.push_back(base + i);
+            UiDrawCommand* last = out.commands.empty() ? nullptr : &out.commands.back();
+            const bool same = last && last->texture == mesh.texture &&
+                              last->alphaOnlyTexture == mesh.alphaOnly && last->clipped == item.clipped &&
+                              (!item.clipped || last->clip == item.clip) &&
+                              last->indexOffset + last->indexCount == offset;
+            if (same) {
+                last->indexCount += static_cast<uint32_t>(mesh.indices.size());
+            } else {
+                UiDrawCommand cmd;
+                cmd.texture = mesh.texture;
+                cmd.indexOffset = offset;
+                cmd.indexCount = static_cast<uint32_t>(mesh.indices.size());
+                cmd.clipped = item.clipped;
+                cmd.clip = item.clip;
+                cmd.alphaOnlyTexture = mesh.alphaOnly;
+                out.commands.push_back(cmd);
+            }
+        }
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,61 @@
+// Mesh helpers and the graphic base.
+#include "engine/ui/Graphic.h"
+
+#include <cmath>
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Engine {
+
+void UiMesh::Clear() {
+    vertices.clear();
+    indices.clear();
+    texture = 0;
+    alphaOnly = false;
+}
+
+void UiMesh::AddQuad(Vector2 min, Vector2 max, Vector2 uvMin, Vector2 uvMax, const Color& color) {
+    const auto base = static_cast<uint32_t>(vertices.size());
+    vertices.push_back({{min.x, min.y}, {uvMin.x, uvMin.y}, color});
+    vertices.push_back({{min.x, max.y}, {uvMin.x, uvMax.y}, color});
+    vertices.push_back({{max.x, max.y}, {uvMax.x, uvMax.y}, color});
+    vertices.push_back({{max.x, min.y}, {uvMax.x, uvMin.y}, color});
+    for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u})
+        indices.push_back(base + i);
+}
+
+void UiMesh::AddTriangle(const UiMeshVertex& a, const UiMeshVertex& b, const UiMeshVertex& c) {
+    const auto base = static_cast<uint32_t>(vertices.size());
+    vertices.push_back(a);
+    vertices.push_back(b);
+    vertices.push_back(c);
+    for (uint32_t i : {0u, 1u, 2u})
+        indices.push_back(base + i);
+}
+
+float UiMesh::Area() const {
+    float area = 0;
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const Vector2 a = vertices[indices[i]].position;
+        const Vector2 b = vertices[indices[i + 1]].position;
+        const Vector2 c = vertices[indices[i + 2]].position;
+        area += std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5f;
+    }
+    return area;
+}
+
+RectTransform* Graphic::rectTransform() const {
+    return dynamic_cast<RectTransform*>(transform());
+}
+
+Canvas* Graphic::canvas() const {
+    return FindCanvasAbove(transform());
+}
+
+bool Graphic::HitTest(Vector2 localPoint) const {
+    const RectTransform* r = rectTransform();
+    return r && r->ContainsLocalPoint(localPoint);
+}
+
+}  // namespace Engine

@@ -1,0 +1,64 @@
+// Raycasting: walks the frame's canvas layers from the front and keeps graphics that take the point.
+#include "engine/ui/GraphicRaycaster.h"
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Engine {
+
+namespace {
+
+bool CanvasReceivesInput(const Canvas* c) {
+    if (!c) return false;
+    auto* r = c->gameObject()->GetComponent<GraphicRaycaster>();
+    return r && r->isActiveAndEnabled() && c->isActiveAndEnabled();
+}
+
+std::vector<RaycastResult> Cast(Vector2 screen, const Canvas* only) {
+    Canvas::UpdateCanvases();
+    LayoutGroup::UpdateAll();
+    std::vector<CanvasLayer> layers;
+    Canvas::BuildLayers(layers);
+    std::vector<RaycastResult> out;
+    for (auto l = layers.rbegin(); l != layers.rend(); ++l) {
+        for (int i = static_cast<int>(l->items.size()) - 1; i >= 0; --i) {
+            const CanvasItem& item = l->items[static_cast<size_t>(i)];
+            if (only && item.canvas != only) continue;
+            if (!item.graphic->raycastTarget() || !item.blocksRaycasts || !CanvasReceivesInput(item.canvas))
+                continue;
+            if (item.canvas->renderMode == RenderMode::WorldSpace) continue;  // bars and labels in the scene
+            if (item.clipped && !item.clip.Contains(screen)) continue;
+            const RectTransform* rt = item.graphic->rectTransform();
+            if (!rt) continue;
+            if (const auto* gr = item.canvas->gameObject()->GetComponent<GraphicRaycaster>();
+                gr && gr->ignoreReversedGraphics) {
+                const Vector3 s = rt->lossyScale();
+                if (s.x * s.y < 0) continue;
+            }
+            if (!item.graphic->HitTest(rt->WorldToLocalPoint({screen.x, screen.y, 0}))) continue;
+            RaycastResult r;
+            r.gameObject = item.graphic->gameObject();
+            r.graphic = item.graphic;
+            r.canvas = item.canvas;
+            r.depth = i;
+            r.sortingOrder = l->canvas->sortingOrder;
+            r.screenPosition = screen;
+            out.push_back(r);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+std::vector<RaycastResult> GraphicRaycaster::Raycast(Vector2 screenPoint) const {
+    return Cast(screenPoint, FindCanvasAbove(transform()));
+}
+
+std::vector<RaycastResult> GraphicRaycaster::RaycastAll(Vector2 screenPoint) {
+    return Cast(screenPoint, nullptr);
+}
+
+}  // namespace Engine

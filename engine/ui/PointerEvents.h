@@ -1,0 +1,145 @@
+// Pointer events for interface elements: the data of one pointer and the handler interfaces components
+// implement to hear press, release, click, enter, exit and drags.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace Engine {
+
+class Canvas;
+class Graphic;
+
+/// What a pointer hit on a canvas.
+struct RaycastResult {
+    GameObject* gameObject = nullptr;
+    Graphic* graphic = nullptr;
+    Canvas* canvas = nullptr;
+    int depth = 0;           ///< Painter's order inside its canvas layer (higher is on top).
+    int sortingOrder = 0;    ///< Of the canvas layer.
+    Vector2 screenPosition;  ///< Pixels, origin bottom-left.
+    bool isValid() const { return gameObject != nullptr; }
+};
+
+/// The state of one pointer as handlers see it. Mouse is pointer 0; fingers are 1 and up.
+struct PointerEventData {
+    int pointerId = 0;
+    Vector2 position;                       ///< Pixels, origin bottom-left.
+    Vector2 pressPosition;                  ///< Where the press began.
+    Vector2 delta;                          ///< Movement since the previous event of this pointer.
+    GameObject* pointerEnter = nullptr;     ///< The object under the pointer.
+    GameObject* pointerPress = nullptr;     ///< The object that took the press (gets up and click).
+    GameObject* rawPointerPress = nullptr;  ///< The object hit by the press, handler or not.
+    GameObject* pointerDrag = nullptr;      ///< The object dragged.
+    bool dragging = false;
+    bool eligibleForClick = false;
+    bool useDragThreshold = true;  ///< A potential-drag handler may clear it to drag from the first move.
+    int clickCount = 0;
+    RaycastResult pointerCurrentRaycast;
+    RaycastResult pointerPressRaycast;
+};
+
+/// Hears presses on its object (or a child without its own handler).
+class IPointerDownHandler {
+public:
+    virtual ~IPointerDownHandler() = default;
+    virtual void OnPointerDown(PointerEventData& e) = 0;
+};
+/// Hears the release of a press that began on its object, wherever the pointer is.
+class IPointerUpHandler {
+public:
+    virtual ~IPointerUpHandler() = default;
+    virtual void OnPointerUp(PointerEventData& e) = 0;
+};
+/// Hears a press and release on the same object without a drag in between.
+class IPointerClickHandler {
+public:
+    virtual ~IPointerClickHandler() = default;
+    virtual void OnPointerClick(PointerEventData& e) = 0;
+};
+/// Hears the pointer arriving over its object or a child.
+class IPointerEnterHandler {
+public:
+    virtual ~IPointerEnterHandler() = default;
+    virtual void OnPointerEnter(PointerEventData& e) = 0;
+};
+/// Hears the pointer leaving its object and children.
+class IPointerExitHandler {
+public:
+    virtual ~IPointerExitHandler() = default;
+    virtual void OnPointerExit(PointerEventData& e) = 0;
+};
+/// Hears a press that may turn into a drag of its object.
+class IInitializePotentialDragHandler {
+public:
+    virtual ~IInitializePotentialDragHandler() = default;
+    virtual void OnInitializePotentialDrag(PointerEventData& e) = 0;
+};
+/// Hears a drag beginning (the pointer moved past the threshold).
+class IBeginDragHandler {
+public:
+    virtual ~IBeginDragHandler() = default;
+    virtual void OnBeginDrag(PointerEventData& e) = 0;
+};
+/// Hears every move of a drag.
+class IDragHandler {
+public:
+    virtual ~IDragHandler() = default;
+    virtual void OnDrag(PointerEventData& e) = 0;
+};
+/// Hears a drag ending.
+class IEndDragHandler {
+public:
+    virtual ~IEndDragHandler() = default;
+    virtual void OnEndDrag(PointerEventData& e) = 0;
+};
+
+/// The enabled components of an object that implement H.
+template <typename H>
+std::vector<H*> HandlersOn(const GameObject* go) {
+    std::vector<H*> out;
+    if (!go || !go->activeInHierarchy()) return out;
+    for (const auto& c : go->components())
+        if (auto* h = dynamic_cast<H*>(c.get()); h && c->enabled()) out.push_back(h);
+    return out;
+}
+
+/// The first object at or above go that has an H handler.
+template <typename H>
+GameObject* FindHandlerAbove(GameObject* go) {
+    for (Transform* t = go ? go->transform() : nullptr; t; t = t->parent())
+        if (!HandlersOn<H>(t->gameObject()).empty()) return t->gameObject();
+    return nullptr;
+}
+
+/// Calls every H handler of an object; false when it has none.
+template <typename H>
+bool ExecuteOn(GameObject* go, const std::function<void(H*)>& call) {
+    const auto handlers = HandlersOn<H>(go);
+    for (H* h : handlers)
+        call(h);
+    return !handlers.empty();
+}
+
+/// A list of listeners taking one value (slider values, scroll positions).
+template <typename T>
+class ValueEvent {
+public:
+    using Listener = std::function<void(T)>;
+    void AddListener(Listener l) { _listeners.push_back(std::move(l)); }
+    void RemoveAllListeners() { _listeners.clear(); }
+    void Invoke(T value) const {
+        const auto copy = _listeners;
+        for (const auto& l : copy)
+            if (l) l(value);
+    }
+    size_t size() const { return _listeners.size(); }
+
+private:
+    std::vector<Listener> _listeners;
+};
+
+}  // namespace Engine

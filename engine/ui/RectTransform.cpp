@@ -1,0 +1,136 @@
+// Rectangle placement. Local x/y follow from the anchored position; a direct change of the local position
+// (or of the parent) is read back into the anchored position, as interface code expects.
+#include "engine/ui/RectTransform.h"
+
+namespace Engine {
+
+namespace {
+const RectTransform* ParentRect(const Transform* t) {
+    return t->parent() ? dynamic_cast<const RectTransform*>(t->parent()) : nullptr;
+}
+}  // namespace
+
+void RectTransform::SetAnchorMin(Vector2 v) {
+    _anchorMin = v;
+    RefreshLayout();
+}
+
+void RectTransform::SetAnchorMax(Vector2 v) {
+    _anchorMax = v;
+    RefreshLayout();
+}
+
+void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
+    _anchorMin = min;
+    _anchorMax = max;
+    RefreshLayout();
+}
+
+void RectTransform::SetPivot(Vector2 v) {
+    _pivot = v;
+    RefreshLayout();
+}
+
+void RectTransform::SetAnchoredPosition(Vector2 v) {
+    _anchoredPosition = v;
+    Sync();
+}
+
+void RectTransform::SetSizeDelta(Vector2 v) {
+    _sizeDelta = v;
+    RefreshLayout();
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(RectAxis axis, float size) {
+    const Vector2 parent = parentSize();
+    Vector2 d = _sizeDelta;
+    if (axis == RectAxis::Horizontal)
+        d.x = size - parent.x * (_anchorMax.x - _anchorMin.x);
+    else
+        d.y = size - parent.y * (_anchorMax.y - _anchorMin.y);
+    SetSizeDelta(d);
+}
+
+Vector2 RectTransform::parentSize() const {
+    const RectTransform* p = ParentRect(this);
+    return p ? p->rect().size() : Vector2{};
+}
+
+Rect RectTransform::rect() const {
+    const Vector2 parent = parentSize();
+    const float w = parent.x * (_anchorMax.x - _anchorMin.x) + _sizeDelta.x;
+    const float h = parent.y * (_anchorMax.y - _anchorMin.y) + _sizeDelta.y;
+    return {-w * _pivot.x, -h * _pivot.y, w, h};
+}
+
+Vector2 RectTransform::ReferencePoint() const {
+    const RectTransform* p = ParentRect(this);
+    if (!p) return {};
+    const Rect pr = p->rect();
+    const Vector2 lo{pr.x + _anchorMin.x * pr.width, pr.y + _anchorMin.y * pr.height};
+    const Vector2 hi{pr.x + _anchorMax.x * pr.width, pr.y + _anchorMax.y * pr.height};
+    return {lo.x + (hi.x - lo.x) * _pivot.x, lo.y + (hi.y - lo.y) * _pivot.y};
+}
+
+void RectTransform::Sync() {
+    const Vector2 target = ReferencePoint() + _anchoredPosition;
+    _synced = target;
+    _syncedParent = parent();
+    _adopted = true;
+    const Vector3& local = localPosition();
+    if (local.x == target.x && local.y == target.y) return;
+    _syncing = true;
+    SetLocalPosition({target.x, target.y, local.z});
+    _syncing = false;
+}
+
+void RectTransform::RefreshChildren() {
+    for (Transform* c : children()) {
+        if (auto* r = dynamic_cast<RectTransform*>(c)) {
+            r->Sync();
+            r->RefreshChildren();
+        }
+    }
+}
+
+void RectTransform::RefreshLayout() {
+    Sync();
+    RefreshChildren();
+}
+
+void RectTransform::OnTransformChanged() {
+    if (_syncing) return;
+    const Vector3& local = localPosition();
+    if (_adopted && parent() == _syncedParent && local.x == _synced.x && local.y == _synced.y) return;
+    // Someone moved the local position or re-parented: keep where it is and re-derive the anchored position.
+    _anchoredPosition = Vector2{local.x, local.y} - ReferencePoint();
+    _synced = {local.x, local.y};
+    _syncedParent = parent();
+    _adopted = true;
+}
+
+void RectTransform::GetWorldCorners(Vector3 out[4]) const {
+    const Rect r = rect();
+    const Matrix4x4& m = localToWorldMatrix();
+    out[0] = m.MultiplyPoint({r.xMin(), r.yMin(), 0});
+    out[1] = m.MultiplyPoint({r.xMin(), r.yMax(), 0});
+    out[2] = m.MultiplyPoint({r.xMax(), r.yMax(), 0});
+    out[3] = m.MultiplyPoint({r.xMax(), r.yMin(), 0});
+}
+
+Vector2 RectTransform::WorldToLocalPoint(const Vector3& world) const {
+    const Vector3 p = worldToLocalMatrix().MultiplyPoint(world);
+    return {p.x, p.y};
+}
+
+}  // namespace Engine
+
+namespace Engine {
+
+GameObject* CreateUiObject(const std::string& name, Transform* parent) {
+    GameObject* go = GameObject::Create(name, parent);
+    go->AddComponent<RectTransform>();
+    return go;
+}
+
+}  // namespace Engine
