@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstdio>
 
+#include "app/Presentation.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -80,14 +81,17 @@ int RunApplication(int argc, char** argv) {
 
     Engine::World world;
     Engine::FrameLoop loop(world);
-    if (!options.headless) Engine::Log::Info("No window yet: running headless");
+    Presentation presentation(options, loop);
     Engine::Log::Info("Jointblade started (data dir {})", Engine::DataDir::Path());
+    // The sandbox stands in for the game's scenes until they exist.
+    if (presentation.windowed()) presentation.LoadSandbox();
 
     int frame = 0;
     while (!gStop && !loop.quitRequested() && (options.frames < 0 || frame < options.frames)) {
-        loop.Tick(loop.def().virtualFrameSeconds);
+        loop.Tick(presentation.BeginFrame(frame, options.frames));
         ++frame;
     }
+    presentation.Finish();
     world.Clear();
     Engine::Log::Info("Jointblade stopped after {} frames", frame);
     Engine::Log::SetFile("");
