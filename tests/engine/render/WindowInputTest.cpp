@@ -28,6 +28,8 @@ protected:
         def.width = 200;
         def.height = 400;
         def.msaaSamples = 0;
+        // Unmapped, so the X server never moves the focus on its own when other tests open windows.
+        def.hidden = true;
         std::string error;
         window = Window::Open(def, &error);
         ASSERT_TRUE(window) << error;
@@ -35,6 +37,7 @@ protected:
         loop.AddSystem(&input);
         loop.RunFrames(1);  // let the window's own start-up events through
         Input::Reset();
+        AppLifecycle::SetPaused(false);
     }
     void TearDown() override {
         AppLifecycle::SetPaused(false);
