@@ -94,7 +94,7 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData&) {
 
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
     if (!isActiveAndEnabled() || !content()) return;
-    if (!LocalPoint(e.position, _pointerStart)) return;
+    if (!LocalPoint(e.pressPosition, _pointerStart)) return;  // from the press, so the content keeps up
     _contentStart = content()->anchoredPosition();
     _prevPosition = _contentStart;
     _dragging = true;
