@@ -1,0 +1,66 @@
+// Start-up order: types, data root, systems (after the window and input the presentation added), the
+// project scope, then the first scene, whose SDK bootstrap takes the game on from there.
+#include "app/GameBoot.h"
+
+#include "engine/anim/TweenSystem.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/assets/SceneManager.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Log.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/services/PreferenceAutosave.h"
+#include "engine/ui/CanvasSystem.h"
+#include "engine/ui/EventSystem.h"
+#include "game/core/TypeRegistration.h"
+
+namespace Jointblade {
+
+struct GameBoot::Systems {
+    Engine::EventSystem events;
+    Engine::PhysicsWorld physics;
+    Engine::TweenSystem tweens;
+    Engine::CanvasSystem canvases;
+    Engine::PreferenceAutosave preferences;
+    Engine::Handle<Engine::GameObject> projectContext;
+    Engine::SceneHandle firstScene;
+};
+
+GameBoot::GameBoot(Engine::FrameLoop& loop, const GameBootDef& def)
+    : _loop(loop), _def(def), _systems(std::make_unique<Systems>()) {
+    DEV::Scripts::RegisterGameTypes();
+    Engine::AssetDatabase::Global().SetRoot(_def.dataRoot.empty() ? std::string(JB_DATA_DIR) : _def.dataRoot);
+    _loop.AddSystem(&_systems->events);
+    _loop.AddSystem(&_systems->physics);
+    _loop.AddSystem(&_systems->tweens);
+    _loop.AddSystem(&_systems->canvases);
+    _loop.AddSystem(&_systems->preferences);
+}
+
+GameBoot::~GameBoot() {
+    if (auto* ctx = _systems->projectContext.Get()) Engine::DestroyImmediate(ctx);
+    _loop.RemoveSystem(&_systems->preferences);
+    _loop.RemoveSystem(&_systems->canvases);
+    _loop.RemoveSystem(&_systems->tweens);
+    _loop.RemoveSystem(&_systems->physics);
+    _loop.RemoveSystem(&_systems->events);
+}
+
+Engine::GameObject* GameBoot::projectContext() const { return _systems->projectContext.Get(); }
+
+bool GameBoot::Start() {
+    std::string error;
+    auto context = Engine::AssetDatabase::Global().Load<Engine::Prefab>(_def.projectContext, error);
+    if (!context) {
+        Engine::Log::Error("The project scope could not be built: {}", error);
+        return false;
+    }
+    Engine::GameObject* root = Engine::Instantiate(*context);
+    if (!root) return false;
+    Engine::SceneManager::DontDestroyOnLoad(root);
+    _systems->projectContext = root;
+    _systems->firstScene = Engine::SceneManager::LoadSceneAsync(_def.firstScene);
+    return true;
+}
+
+}  // namespace Jointblade
