@@ -15,6 +15,11 @@ bool Selectable::IsInteractable() const {
     return _interactable && CanvasGroup::EffectAt(transform()).interactable;
 }
 
+void Selectable::SetTargetGraphic(Graphic* g) {
+    _targetGraphic = g;
+    UpdateVisual();
+}
+
 Graphic* Selectable::targetGraphic() const {
     if (Graphic* g = _targetGraphic.Get()) return g;
     return gameObject()->GetComponent<Graphic>();

@@ -35,7 +35,7 @@ public:
     bool IsInteractable() const;
     /// The graphic tinted by the state (the first graphic on the object when not set).
     Graphic* targetGraphic() const;
-    void SetTargetGraphic(Graphic* g) { _targetGraphic = g; }
+    void SetTargetGraphic(Graphic* g);
     SelectableTransition transition = SelectableTransition::ColorTint;
     ColorBlock colors;
 

@@ -30,7 +30,8 @@ class FloatingJoystick;
 /// The game-scene service for screen navigation.
 class UIFacade : public Engine::Behaviour {
 public:
-    void Construct(Core::GameStateManager* gameStateManager, CameraService::CameraController* cameraController,
+    void Construct(Core::GameStateManager* gameStateManager,
+                   CameraService::CameraController* cameraController,
                    Services::InterstitialShower* interstitialShower, LoadingCanvas* loadingCanvas,
                    Save::GameSaveManager* gameSaveManager, Core::ContentLoader* contentLoader);
 
