@@ -1,4 +1,5 @@
-// One haptic preset per game moment. The global switch lives in the haptics service, set by the settings panel.
+// One haptic preset per game moment. The global switch lives in the haptics service, set by the settings
+// panel.
 #pragma once
 
 namespace DEV::Scripts::Presentation {
