@@ -12,34 +12,29 @@ namespace Engine {
 
 int JsonNestingDepth(std::string_view text, int limit) {
     int depth = 0, deepest = 0;
-    bool inString = false, escaped = false;
-    for (const char c : text) {
-        if (inString) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-            continue;
-        }
-        switch (c) {
-            case '"':
-                inString = true;
-                break;
-            case '[':
-            case '{':
-                if (++depth > deepest) {
-                    deepest = depth;
-                    if (deepest > limit) return deepest;
-                }
-                break;
-            case ']':
-            case '}':
-                if (depth > 0) --depth;
-                break;
-            default:
-                break;
+    const char* p = text.data();
+    const char* end = p + text.size();
+    while (p < end) {
+        const char c = *p++;
+        if (c == '"') {
+            // Skip the string in one go: only a quote not escaped by a backslash ends it.
+            for (;;) {
+                const void* q = std::memchr(p, '"', static_cast<size_t>(end - p));
+                if (!q) return deepest;
+                const char* quote = static_cast<const char*>(q);
+                size_t backslashes = 0;
+                for (const char* b = quote; b > p && b[-1] == '\\'; --b)
+                    ++backslashes;
+                p = quote + 1;
+                if (backslashes % 2 == 0) break;
+            }
+        } else if (c == '[' || c == '{') {
+            if (++depth > deepest) {
+                deepest = depth;
+                if (deepest > limit) return deepest;
+            }
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
         }
     }
     return deepest;

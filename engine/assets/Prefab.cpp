@@ -49,15 +49,10 @@ private:
 
 // ---- static view of a tree, nested prefabs expanded, for checking paths before anything is built ----
 
-std::string NameOf(const PrefabNode& n) {
+const std::string& NameOf(const PrefabNode& n) {
+    static const std::string unnamed = "GameObject";
     if (n.props.name) return *n.props.name;
-    return n.nested ? NameOf(n.nested->root()) : std::string("GameObject");
-}
-
-void ChildrenOf(const PrefabNode& n, std::vector<const PrefabNode*>& out) {
-    if (n.nested) ChildrenOf(n.nested->root(), out);
-    for (const PrefabNode& c : n.children)
-        out.push_back(&c);
+    return n.nested ? NameOf(n.nested->root()) : unnamed;
 }
 
 void ComponentsOf(const PrefabNode& n, std::vector<const TypeInfo*>& out) {
@@ -66,22 +61,22 @@ void ComponentsOf(const PrefabNode& n, std::vector<const TypeInfo*>& out) {
         out.push_back(c.type);
 }
 
+// The child named part, searching nested roots' children first (they come first in the instance too).
+const PrefabNode* ChildNamed(const PrefabNode& n, std::string_view part) {
+    if (n.nested)
+        if (const PrefabNode* c = ChildNamed(n.nested->root(), part)) return c;
+    for (const PrefabNode& c : n.children)
+        if (NameOf(c) == part) return &c;
+    return nullptr;
+}
+
 const PrefabNode* FindStatic(const PrefabNode& root, std::string_view path) {
     if (path.empty() || path == ".") return &root;
     const PrefabNode* cur = &root;
     while (!path.empty() && cur) {
         const size_t slash = path.find('/');
-        const std::string_view part = path.substr(0, slash);
+        cur = ChildNamed(*cur, path.substr(0, slash));
         path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
-        std::vector<const PrefabNode*> kids;
-        ChildrenOf(*cur, kids);
-        const PrefabNode* next = nullptr;
-        for (const PrefabNode* k : kids)
-            if (NameOf(*k) == part) {
-                next = k;
-                break;
-            }
-        cur = next;
     }
     return cur;
 }

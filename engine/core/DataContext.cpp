@@ -51,7 +51,13 @@ void ParseContext::Error(std::string message) {
 }
 
 void ParseContext::NoteReference(const std::string& path, std::type_index target) {
-    if (onReference) onReference(NotedReference{path, target, Location()});
+    if (!onReference) return;
+    // The file is the context's own; leaving it out keeps this cheap for files with many references.
+    DataError where;
+    where.objectPath = objectPath;
+    where.component = component;
+    where.field = field;
+    onReference(NotedReference{path, target, std::move(where)});
 }
 
 void ApplyContext::RunDeferred() {
@@ -70,7 +76,8 @@ GameObject* ApplyContext::FindByPath(GameObject* root, std::string_view path) {
     return t ? t->gameObject() : nullptr;
 }
 
-void ApplyContext::ReportMissing(const std::string& where, const std::string& path, std::string_view what) const {
+void ApplyContext::ReportMissing(const std::string& where, const std::string& path,
+                                 std::string_view what) const {
     Log::Error("{}: reference '{}' finds no {} in the instance; the field stays empty", where, path, what);
 }
 

@@ -43,7 +43,7 @@ public:
 struct NotedReference {
     std::string path;        ///< Path from the reference root ("" is the root itself).
     std::type_index target;  ///< Type the reference must find there (GameObject, Transform or a component).
-    DataError where;         ///< Location of the field, message left empty.
+    DataError where;         ///< Location of the field (file and message left empty).
 };
 
 /// Location and sinks for reading one data file.

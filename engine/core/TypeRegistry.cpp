@@ -86,7 +86,7 @@ TypeBuilder<GameObject> TypeRegistry::GameObjectMethods() {
 }
 
 const TypeInfo* TypeRegistry::Find(std::string_view name) const {
-    auto it = _byName.find(std::string(name));
+    auto it = _byName.find(name);
     return it != _byName.end() ? it->second : nullptr;
 }
 

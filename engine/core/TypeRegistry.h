@@ -188,7 +188,11 @@ public:
 private:
     TypeInfo* Add(std::string name, std::type_index type, TypeKind kind, bool& existed);
     std::vector<std::unique_ptr<TypeInfo>> _types;
-    std::unordered_map<std::string, TypeInfo*> _byName;
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, TypeInfo*, NameHash, std::equal_to<>> _byName;
     std::unordered_map<std::type_index, TypeInfo*> _byType;
     std::unordered_map<std::type_index, EnumInfo> _enums;
 };
