@@ -1,5 +1,6 @@
 // Typed references to assets by key: AssetRef holds an asset loaded together with the data that names it
-// (materials, meshes, sprites, sounds, prefabs, data records); AssetKey names one the game loads later itself.
+// (materials, meshes, sprites, sounds, prefabs, data records); AssetKey names one the game loads later
+// itself.
 #pragma once
 
 #include <memory>
@@ -13,7 +14,8 @@ template <typename T>
 class AssetRef {
 public:
     AssetRef() = default;
-    AssetRef(std::string key, std::shared_ptr<const T> asset) : _key(std::move(key)), _asset(std::move(asset)) {}
+    AssetRef(std::string key, std::shared_ptr<const T> asset)
+        : _key(std::move(key)), _asset(std::move(asset)) {}
 
     /// The key the data named ("materials/Blood"); empty when unset.
     const std::string& key() const { return _key; }

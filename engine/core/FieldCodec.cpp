@@ -9,15 +9,23 @@ namespace Engine {
 
 const char* JsonKindOf(const Json& j) {
     switch (j.type()) {
-        case Json::value_t::null: return "null";
-        case Json::value_t::object: return "an object";
-        case Json::value_t::array: return "a list";
-        case Json::value_t::string: return "a string";
-        case Json::value_t::boolean: return "a boolean";
+        case Json::value_t::null:
+            return "null";
+        case Json::value_t::object:
+            return "an object";
+        case Json::value_t::array:
+            return "a list";
+        case Json::value_t::string:
+            return "a string";
+        case Json::value_t::boolean:
+            return "a boolean";
         case Json::value_t::number_integer:
-        case Json::value_t::number_unsigned: return "an integer";
-        case Json::value_t::number_float: return "a number";
-        default: return "an unsupported value";
+        case Json::value_t::number_unsigned:
+            return "an integer";
+        case Json::value_t::number_float:
+            return "a number";
+        default:
+            return "an unsupported value";
     }
 }
 
@@ -82,7 +90,8 @@ bool ParseFloats(const Json& j, float* out, int count, const char* const* names,
     if (j.is_object()) {
         for (auto it = j.begin(); it != j.end(); ++it) {
             bool known = false;
-            for (int i = 0; i < count; ++i) known = known || it.key() == names[i];
+            for (int i = 0; i < count; ++i)
+                known = known || it.key() == names[i];
             if (!known) {
                 ctx.Error(fmt::format("unknown component '{}'", it.key()));
                 return false;
@@ -118,7 +127,8 @@ bool ParseAssetKey(const Json& j, std::string& key, ParseContext& ctx) {
     const Json* k = &j;
     if (j.is_object() && j.size() == 1 && j.contains("asset")) k = &j["asset"];
     if (!k->is_string() || k->get_ref<const std::string&>().empty()) {
-        ctx.Error(fmt::format("expected an asset key (\"folder/name\" or {{\"asset\": ...}}), got {}", JsonKindOf(j)));
+        ctx.Error(fmt::format("expected an asset key (\"folder/name\" or {{\"asset\": ...}}), got {}",
+                              JsonKindOf(j)));
         return false;
     }
     key = k->get<std::string>();
@@ -139,7 +149,8 @@ bool ParseEnum(const Json& j, std::type_index type, long long& out, ParseContext
         }
         if (!info->ValueOf(j.get_ref<const std::string&>(), out)) {
             std::string names;
-            for (const auto& [n, v] : info->values) names += (names.empty() ? "" : ", ") + n;
+            for (const auto& [n, v] : info->values)
+                names += (names.empty() ? "" : ", ") + n;
             ctx.Error(fmt::format("'{}' is not a {} (one of {})", j.get<std::string>(), info->name, names));
             return false;
         }
@@ -220,8 +231,9 @@ bool ParseListeners(const Json& j, std::vector<ListenerSpec>& out, ParseContext&
             ok = false;
             continue;
         }
-        ctx.NoteReference(spec.path, spec.type->kind == TypeKind::GameObject ? std::type_index(typeid(GameObject))
-                                                                              : spec.type->type);
+        ctx.NoteReference(spec.path, spec.type->kind == TypeKind::GameObject
+                                         ? std::type_index(typeid(GameObject))
+                                         : spec.type->type);
         out.push_back(std::move(spec));
     }
     ctx.field = base;
@@ -237,7 +249,8 @@ void ApplyListeners(const std::vector<ListenerSpec>& specs, EventList& list, App
         for (const ListenerSpec& s : specs) {
             GameObject* go = ApplyContext::FindByPath(root, s.path);
             Object* target = nullptr;
-            if (go) target = s.type->kind == TypeKind::GameObject ? static_cast<Object*>(go) : s.type->findOn(go);
+            if (go)
+                target = s.type->kind == TypeKind::GameObject ? static_cast<Object*>(go) : s.type->findOn(go);
             if (!target) {
                 c->ReportMissing(where, s.path, s.type->name);
                 continue;
@@ -291,7 +304,8 @@ bool ParseRecord(const Json& j, std::type_index type, RecordValue& out, ParseCon
 }
 
 void ApplyRecord(const RecordValue& v, void* record, ApplyContext& ctx) {
-    for (const auto& value : v.values) value->Apply(record, ctx);
+    for (const auto& value : v.values)
+        value->Apply(record, ctx);
 }
 
 void CopyRecord(std::type_index type, const void* src, void* dst, CloneContext& ctx) {

@@ -57,9 +57,12 @@ void CopyRecord(std::type_index type, const void* src, void* dst, CloneContext& 
 template <typename T>
 T* ResolveAs(GameObject* go) {
     if (!go) return nullptr;
-    if constexpr (std::is_same_v<T, GameObject>) return go;
-    else if constexpr (std::is_base_of_v<Transform, T>) return dynamic_cast<T*>(go->transform());
-    else return go->GetComponent<T>();
+    if constexpr (std::is_same_v<T, GameObject>)
+        return go;
+    else if constexpr (std::is_base_of_v<Transform, T>)
+        return dynamic_cast<T*>(go->transform());
+    else
+        return go->GetComponent<T>();
 }
 
 template <typename T>
@@ -80,9 +83,13 @@ template <typename F, typename Enable>
 struct FieldCodec {
     static_assert(std::is_class_v<F>, "no codec for this field type");
     using Parsed = detail::RecordValue;
-    static bool Parse(const Json& j, Parsed& out, ParseContext& ctx) { return detail::ParseRecord(j, typeid(F), out, ctx); }
+    static bool Parse(const Json& j, Parsed& out, ParseContext& ctx) {
+        return detail::ParseRecord(j, typeid(F), out, ctx);
+    }
     static void Apply(const Parsed& v, F& field, ApplyContext& ctx) { detail::ApplyRecord(v, &field, ctx); }
-    static void Copy(const F& src, F& dst, CloneContext& ctx) { detail::CopyRecord(typeid(F), &src, &dst, ctx); }
+    static void Copy(const F& src, F& dst, CloneContext& ctx) {
+        detail::CopyRecord(typeid(F), &src, &dst, ctx);
+    }
 };
 
 /// Values that are copied as they are.
@@ -107,7 +114,9 @@ struct FieldCodec<float> : PlainCodec<float> {
 };
 template <>
 struct FieldCodec<double> : PlainCodec<double> {
-    static bool Parse(const Json& j, double& out, ParseContext& ctx) { return detail::ParseNumber(j, out, ctx); }
+    static bool Parse(const Json& j, double& out, ParseContext& ctx) {
+        return detail::ParseNumber(j, out, ctx);
+    }
 };
 template <>
 struct FieldCodec<Vector2> : PlainCodec<Vector2> {
@@ -185,12 +194,14 @@ struct FieldCodec<std::vector<E>> {
         // Sized once before any element applies, so deferred references keep pointing at live elements.
         field.clear();
         field.resize(v.size());
-        for (size_t i = 0; i < v.size(); ++i) FieldCodec<E>::Apply(v[i], field[i], ctx);
+        for (size_t i = 0; i < v.size(); ++i)
+            FieldCodec<E>::Apply(v[i], field[i], ctx);
     }
     static void Copy(const std::vector<E>& src, std::vector<E>& dst, CloneContext& ctx) {
         dst.clear();
         dst.resize(src.size());
-        for (size_t i = 0; i < src.size(); ++i) FieldCodec<E>::Copy(src[i], dst[i], ctx);
+        for (size_t i = 0; i < src.size(); ++i)
+            FieldCodec<E>::Copy(src[i], dst[i], ctx);
     }
 };
 
@@ -213,7 +224,9 @@ struct FieldCodec<T*, std::enable_if_t<std::is_base_of_v<Object, T>>> {
 template <typename T>
 struct FieldCodec<Handle<T>> {
     using Parsed = detail::RefPath;
-    static bool Parse(const Json& j, Parsed& out, ParseContext& ctx) { return FieldCodec<T*>::Parse(j, out, ctx); }
+    static bool Parse(const Json& j, Parsed& out, ParseContext& ctx) {
+        return FieldCodec<T*>::Parse(j, out, ctx);
+    }
     static void Apply(const Parsed& v, Handle<T>& field, ApplyContext& ctx) {
         field.Reset();
         if (!v.set) return;
@@ -221,7 +234,9 @@ struct FieldCodec<Handle<T>> {
         detail::ApplyReference<T>(v, *slot, ctx, ctx.location);
         ctx.Defer([slot, &field] { field = Handle<T>(*slot); });
     }
-    static void Copy(const Handle<T>& src, Handle<T>& dst, CloneContext& ctx) { dst = Handle<T>(ctx.Redirect(src.Get())); }
+    static void Copy(const Handle<T>& src, Handle<T>& dst, CloneContext& ctx) {
+        dst = Handle<T>(ctx.Redirect(src.Get()));
+    }
 };
 
 /// Assets by key: "materials/Blood" or {"asset": "materials/Blood"}; loaded with the data that names them.
@@ -256,9 +271,15 @@ struct FieldCodec<AssetRef<T>> {
 template <>
 struct FieldCodec<EventList> {
     using Parsed = std::vector<detail::ListenerSpec>;
-    static bool Parse(const Json& j, Parsed& out, ParseContext& ctx) { return detail::ParseListeners(j, out, ctx); }
-    static void Apply(const Parsed& v, EventList& field, ApplyContext& ctx) { detail::ApplyListeners(v, field, ctx); }
-    static void Copy(const EventList& src, EventList& dst, CloneContext& ctx) { detail::CopyListeners(src, dst, ctx); }
+    static bool Parse(const Json& j, Parsed& out, ParseContext& ctx) {
+        return detail::ParseListeners(j, out, ctx);
+    }
+    static void Apply(const Parsed& v, EventList& field, ApplyContext& ctx) {
+        detail::ApplyListeners(v, field, ctx);
+    }
+    static void Copy(const EventList& src, EventList& dst, CloneContext& ctx) {
+        detail::CopyListeners(src, dst, ctx);
+    }
 };
 
 }  // namespace Engine
