@@ -3,9 +3,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
-// Button.h uses Graphic in inline code without including it.
-#include "engine/ui/Graphic.h"
-
 #include "engine/ui/Button.h"
 #include "game/presentation/AudioSourceManager.h"
 
