@@ -268,5 +268,37 @@ TEST_F(CameraControllerTest, TheRageTutorialCanStopTheSlowMotionAndKeepItsOwnTim
     EXPECT_FALSE(controller->IsZoomed());  // the zoom itself goes on and ends on real time
 }
 
+TEST_F(CameraControllerTest, TheKillCamFollowsItsAuthoredTuning) {
+    GameObject* tuned = Build("scenes/Tuned", R"({"name": "Tuned",
+      "components": [{"type": "CameraController", "_gameplayCamera": {"ref": "Cam"}, "_zoomDuration": 1.0,
+                      "_zoomSpeed": 60, "_zoomFieldOfView": 30, "_zoomCooldown": 0.5}],
+      "children": [{"name": "Cam", "components": [{"type": "VirtualCamera", "fieldOfView": 70}]}]})");
+    ASSERT_TRUE(tuned);
+    auto* tc = tuned->GetComponent<CameraController>();
+    auto* cam = Find<VirtualCamera>(tuned, "Cam");
+    EXPECT_FLOAT_EQ(tc->OriginFieldOfView(), 70.0f);
+    tc->StartCameraZoom();
+    Run(0.5);  // a fast zoom (speed 60) is right on its target at the end of its half second
+    EXPECT_NEAR(cam->lens().fieldOfView, 30.0f, 1.0f);
+    Run(0.45);
+    EXPECT_FLOAT_EQ(Time::timeScale(), 0.3f);
+    Run(0.1);  // the whole kill-cam lasts one real second
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_FLOAT_EQ(cam->lens().fieldOfView, 70.0f);
+    Run(0.38);  // the cooldown is half a second of game time after the snap-back
+    EXPECT_FALSE(tc->IsZoomEnable());
+    Run(0.15);
+    EXPECT_TRUE(tc->IsZoomEnable());
+}
+
+TEST_F(CameraControllerTest, AKillCamCanBeSwitchedOffInData) {
+    GameObject* off = Build("scenes/Off", R"({"name": "Off",
+      "components": [{"type": "CameraController", "_isZoomEnable": false}]})");
+    ASSERT_TRUE(off);
+    off->GetComponent<CameraController>()->StartCameraZoom();
+    EXPECT_FALSE(off->GetComponent<CameraController>()->IsZoomed());
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+}
+
 }  // namespace
 }  // namespace PresentationTest
