@@ -80,4 +80,8 @@ private:
     std::shared_ptr<Mesh> _mesh;
 };
 
+/// A character's body mesh. Characters are rigid jointed segments, so it draws exactly like a mesh renderer;
+/// it is a type of its own so a body's renderers and its props can be told apart.
+class SkinnedMeshRenderer final : public MeshRenderer {};
+
 }  // namespace Engine
