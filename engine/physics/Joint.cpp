@@ -40,6 +40,16 @@ void Joint::MarkDrivesChanged() {
         if (auto* w = CurrentWorld()) w->JointDrivesChanged(this);
 }
 
+void Joint::MarkTargetRotationChanged() {
+    if (_record)
+        if (auto* w = CurrentWorld()) w->JointTargetRotationChanged(this);
+}
+
+void Joint::MarkLimitsChanged() {
+    if (_record)
+        if (auto* w = CurrentWorld()) w->JointLimitsChanged(this);
+}
+
 void Joint::SetConnectedBody(Rigidbody* body) {
     if (_connectedBody == body && (_connectedBody.Id() || !body)) return;
     _connectedBody = body;
@@ -91,28 +101,28 @@ ConfigurableJointMotion ConfigurableJoint::motion(int axisIndex) const {
 void ConfigurableJoint::SetMotion(int axisIndex, ConfigurableJointMotion m) {
     if (axisIndex < 0 || axisIndex > 5) throw std::out_of_range("axisIndex");
     _motion[axisIndex] = m;
-    MarkDrivesChanged();
+    MarkLimitsChanged();
 }
 
 void ConfigurableJoint::SetLinearLimit(const SoftJointLimit& l) {
     _linearLimit = l;
-    MarkDrivesChanged();
+    MarkLimitsChanged();
 }
 void ConfigurableJoint::SetLowAngularXLimit(const SoftJointLimit& l) {
     _lowAngularXLimit = l;
-    MarkDrivesChanged();
+    MarkLimitsChanged();
 }
 void ConfigurableJoint::SetHighAngularXLimit(const SoftJointLimit& l) {
     _highAngularXLimit = l;
-    MarkDrivesChanged();
+    MarkLimitsChanged();
 }
 void ConfigurableJoint::SetAngularYLimit(const SoftJointLimit& l) {
     _angularYLimit = l;
-    MarkDrivesChanged();
+    MarkLimitsChanged();
 }
 void ConfigurableJoint::SetAngularZLimit(const SoftJointLimit& l) {
     _angularZLimit = l;
-    MarkDrivesChanged();
+    MarkLimitsChanged();
 }
 
 void ConfigurableJoint::SetDrive(int index, const JointDrive& d) {
@@ -134,7 +144,7 @@ void ConfigurableJoint::SetTargetRotation(const Quaternion& q) {
     const Quaternion n = q.normalized();
     if (n == _targetRotation) return;
     _targetRotation = n;
-    MarkDrivesChanged();
+    MarkTargetRotationChanged();
 }
 void ConfigurableJoint::SetTargetAngularVelocity(const Vector3& w) {
     if (w == _targetAngularVelocity) return;

@@ -50,6 +50,10 @@ protected:
     void MarkRebuild();
     /// Pushes drive and target values into a built constraint now.
     void MarkDrivesChanged();
+    /// Pushes axis motions and limits (and the drives) into a built constraint now.
+    void MarkLimitsChanged();
+    /// Pushes a new target rotation into a built constraint now.
+    void MarkTargetRotationChanged();
 
 private:
     friend class PhysicsDetail::WorldImpl;

@@ -119,8 +119,21 @@ bool PairIgnored(ObjectId a, ObjectId b) {
     return it != ignored.end() && it->second.count(Key(b)) != 0;
 }
 
+uint64_t gIgnoreVersion = 1;
+
+void IgnoredPartners(ObjectId id, std::vector<uint64_t>& out) {
+    out.clear();
+    auto it = S().ignored.find(Key(id));
+    if (it != S().ignored.end()) out.assign(it->second.begin(), it->second.end());
+}
+
+uint64_t IgnoreKey(ObjectId id) {
+    return Key(id);
+}
+
 void ForgetCollider(ObjectId id) {
     auto& ignored = S().ignored;
+    ++PhysicsDetail::gIgnoreVersion;
     auto it = ignored.find(Key(id));
     if (it == ignored.end()) return;
     for (uint64_t other : it->second) {
@@ -151,6 +164,7 @@ void Physics::SetDefaultSolverIterations(int count) {
 void Physics::IgnoreCollision(Collider* a, Collider* b, bool ignore) {
     if (!a || !b) return;
     auto& ignored = S().ignored;
+    ++PhysicsDetail::gIgnoreVersion;
     const uint64_t ka = Key(a->Id()), kb = Key(b->Id());
     if (ignore) {
         ignored[ka].insert(kb);
@@ -196,6 +210,7 @@ bool Physics::LayersCollide(int layer1, int layer2) {
 
 void Physics::ResetSettings() {
     S() = Settings{};
+    ++PhysicsDetail::gIgnoreVersion;
     if (PhysicsDetail::WorldImpl* w = CurrentWorld()) w->LayerMatrixChanged();
 }
 

@@ -111,6 +111,15 @@ btTransform PoseOf(const Transform& t) {
     return btTransform(ToBt(t.rotation()), ToBt(t.position()));
 }
 
+bool ColliderLink::Ignores(const ColliderLink& other) const {
+    const uint64_t version = IgnoreVersion();
+    if (ignoresVersion != version) {
+        IgnoredPartners(handle.Id(), ignores);
+        ignoresVersion = version;
+    }
+    return !ignores.empty() && std::binary_search(ignores.begin(), ignores.end(), other.key);
+}
+
 ColliderLink* ObjectRecord::MemberAt(int childIndex) const {
     if (members.empty()) return nullptr;
     if (!compound) return members[0];
@@ -171,8 +180,8 @@ bool WorldImpl::PairAllowed(const ObjectRecord* a, const ObjectRecord* b) const 
     const BodyRecord* ba = bodyOf(a);
     const BodyRecord* bb = bodyOf(b);
     if (ba && ba == bb) return false;  // a body never meets itself
-    const bool dynA = a->kind == RecordKind::Body && !ba->rigidbody->isKinematic();
-    const bool dynB = b->kind == RecordKind::Body && !bb->rigidbody->isKinematic();
+    const bool dynA = a->kind == RecordKind::Body && !ba->kinematic;
+    const bool dynB = b->kind == RecordKind::Body && !bb->kinematic;
     if (!dynA && !dynB) {
         // Kinematic and static things only meet through triggers, and only when one of them moves.
         const bool trigger = a->kind == RecordKind::Trigger || b->kind == RecordKind::Trigger;
@@ -180,8 +189,7 @@ bool WorldImpl::PairAllowed(const ObjectRecord* a, const ObjectRecord* b) const 
     }
     for (const ColliderLink* la : a->members)
         for (const ColliderLink* lb : b->members)
-            if (LayerBitsCollide(la->layer, lb->layer) && !PairIgnored(la->handle.Id(), lb->handle.Id()))
-                return true;
+            if (LayerBitsCollide(la->layer, lb->layer) && !la->Ignores(*lb)) return true;
     return false;
 }
 
@@ -192,6 +200,7 @@ void WorldImpl::AddBody(Rigidbody* rb) {
     auto rec = std::make_unique<BodyRecord>();
     rec->kind = RecordKind::Body;
     rec->rigidbody = rb;
+    rec->transform = rb->transform();
     rec->handle = rb;
     rec->serial = _nextSerial++;
     rb->_record = rec.get();
@@ -255,8 +264,11 @@ void WorldImpl::AddCollider(Collider* c) {
     if (c->_link) return;
     auto link = std::make_unique<ColliderLink>();
     link->collider = c;
+    link->transform = c->transform();
+    link->gameObject = c->gameObject();
     link->handle = c;
     link->serial = _nextSerial++;
+    link->key = IgnoreKey(c->Id());
     link->layer = c->gameObject()->layer();
     c->_link = link.get();
     ColliderLink* raw = link.get();
@@ -270,6 +282,7 @@ void WorldImpl::RemoveCollider(Collider* c) {
     DetachMember(*link);
     if (link->own) RemoveFromWorld(*link->own);
     EraseValue(_colliderQueue, link);
+    EraseValue(_followers, link);
     std::erase_if(_refreshQueue, [link](ObjectRecord* r) { return link->own && r == link->own.get(); });
     c->_link = nullptr;
     std::erase_if(_colliders, [link](const auto& l) { return l.get() == link; });
@@ -398,6 +411,18 @@ void WorldImpl::Flush() {
         iterations = std::max(iterations, b->rigidbody->solverIterations());
     _iterations = iterations;
     if (_writeOrderDirty) SortWriteOrder();
+    CollectFollowers();
+}
+
+void WorldImpl::CollectFollowers() {
+    // Static colliders, triggers and the child colliders of compound bodies are placed from their own
+    // transforms every step; a collider on its body's own object just rides along with the body.
+    _followers.clear();
+    for (auto& l : _colliders) {
+        const bool onBodyObject =
+            !l->own && l->home && l->gameObject == static_cast<BodyRecord*>(l->home)->rigidbody->gameObject();
+        if (!onBodyObject) _followers.push_back(l.get());
+    }
 }
 
 void WorldImpl::SortWriteOrder() {
@@ -409,6 +434,15 @@ void WorldImpl::SortWriteOrder() {
     }
     std::stable_sort(_writeOrder.begin(), _writeOrder.end(),
                      [](const BodyRecord* a, const BodyRecord* b) { return a->depth < b->depth; });
+    std::map<const Transform*, BodyRecord*> byTransform;
+    for (BodyRecord* b : _writeOrder)
+        byTransform[b->transform] = b;
+    for (BodyRecord* b : _writeOrder) {
+        Transform* parent = b->transform->parent();
+        auto it = parent ? byTransform.find(parent) : byTransform.end();
+        b->parentBody = it == byTransform.end() ? nullptr : it->second;
+        b->parentUnscaled = parent && parent->lossyScale() == Vector3::one();
+    }
 }
 
 void WorldImpl::RehomeCollider(ColliderLink& link) {
@@ -590,6 +624,7 @@ void WorldImpl::BuildBody(BodyRecord& rec) {
 
     const bool comMoved = !(com == rec.comLocal);
     rec.comLocal = com;
+    rec.comIsIdentity = com == btTransform::getIdentity();
     rec.unitInertia = unitInertia;
     rec.compound = compound;
     for (size_t i = 0; i < rec.members.size(); ++i) {
@@ -635,6 +670,7 @@ void WorldImpl::ApplyBodySettings(BodyRecord& rec) {
     if (!body) return;
     Rigidbody* rb = rec.rigidbody;
     const bool kinematic = rb->_isKinematic;
+    rec.kinematic = kinematic;
     int flags = body->getCollisionFlags();
     const bool wasKinematic = (flags & btCollisionObject::CF_KINEMATIC_OBJECT) != 0;
     const bool reAdd = rec.inWorld && wasKinematic != kinematic;

@@ -38,6 +38,13 @@ btTransform PoseOf(const Transform& t);
 struct BodyRecord;
 struct ColliderLink;
 
+/// The components of a message target that may want collision messages (the physics' own components are
+/// left out), remembered so a step does not visit every component of every touching object.
+struct ListenerCache {
+    size_t componentCount = ~size_t(0);
+    std::vector<ObjectId> ids;
+};
+
 /// What a Bullet collision object stands for.
 enum class RecordKind { Body, Static, Trigger };
 
@@ -49,6 +56,7 @@ struct ObjectRecord {
     std::unique_ptr<btCollisionShape> shape;
     std::vector<std::unique_ptr<btCollisionShape>> childShapes;
     std::vector<ColliderLink*> members;  // compound children in child order, or the one collider
+    ListenerCache listeners;             // of the object this record's collision messages go to
     bool compound = false;
     bool inWorld = false;
     bool needsRebuild = true;
@@ -59,6 +67,8 @@ struct ObjectRecord {
 /// A registered collider: where it lives in Bullet and what the world last saw of it.
 struct ColliderLink {
     Collider* collider = nullptr;
+    Transform* transform = nullptr;  // the collider's transform and object, kept for the per-step loops
+    GameObject* gameObject = nullptr;
     Handle<Collider> handle;
     uint64_t serial = 0;                // registration order; stable sort key for pairs and queries
     ObjectRecord* home = nullptr;       // the record whose object carries this collider's shape
@@ -71,11 +81,26 @@ struct ColliderLink {
     btTransform shapeLocal = btTransform::getIdentity();  // the shape's centre offset in the collider's frame
     bool dirty = true;
     bool queued = false;
+    // The colliders this one ignores, cached from the global list (pair checks run often and must be cheap).
+    mutable std::vector<uint64_t> ignores;
+    mutable uint64_t ignoresVersion = 0;
+    uint64_t key = 0;
+    /// Whether this collider was told to ignore the other.
+    bool Ignores(const ColliderLink& other) const;
 };
 
 /// A registered rigid body.
 struct BodyRecord : ObjectRecord {
     Rigidbody* rigidbody = nullptr;
+    Transform* transform = nullptr;  // the body's transform, kept for the per-step loops
+    bool comIsIdentity = true;
+    bool kinematic = false;            // mirrors the component, for the pair filter
+    int layer = -1;                    // of the body's object, last seen
+    BodyRecord* parentBody = nullptr;  // the body whose transform is this one's parent, if any
+    bool parentUnscaled = false;       // the parent transform has no scale from above
+    bool poseWritten = false;          // worldPosition/worldRotation hold this step's written pose
+    Vector3 worldPosition;
+    Quaternion worldRotation;
     Handle<Rigidbody> handle;
     uint64_t serial = 0;
     btTransform comLocal = btTransform::getIdentity();  // body frame in the transform's unscaled frame
@@ -141,7 +166,9 @@ struct PendingMessage {
     bool trigger = false;
     Handle<Collider> a, b;
     Handle<Rigidbody> bodyA, bodyB;
-    Collision forA, forB;  // collision records (unused for triggers)
+    int firstContact = 0, contactCount = 0;
+    btVector3 impulseOnA{0, 0, 0};
+    btVector3 velocityA{0, 0, 0}, velocityB{0, 0, 0};
 };
 
 /// The implementation of PhysicsWorld.
@@ -162,6 +189,8 @@ public:
     void RemoveJoint(Joint* j);
     void JointRebuild(Joint* j, bool resetRest);
     void JointDrivesChanged(Joint* j);
+    void JointLimitsChanged(Joint* j);
+    void JointTargetRotationChanged(Joint* j);
     void FilterChanged(Collider* a, Collider* b);
     void LayerMatrixChanged();
 
@@ -198,14 +227,18 @@ private:
     void DestroyConstraint(JointRecord& rec);
     void BuildJoint(JointRecord& rec);
     void ApplyJointSettings(JointRecord& rec);
+    void ApplyJointDrives(JointRecord& rec);
     void JointsOfBodyDirty(BodyRecord* rec);
     void SortWriteOrder();
+    void CollectFollowers();
     void SyncTransforms();
     void WriteBack();
     void ApplyGravityAndDamping(float dt);
     void CollectContacts();
     void DispatchMessages();
-    void BuildCollision(Collision& out, const TouchPair& p, bool forA);
+    void BuildCollision(Collision& out, const PendingMessage& m, bool forA);
+    /// The record whose listener cache serves a side: its body's, or its own static collider's.
+    static ObjectRecord* RecordOf(Collider* c, Rigidbody* body);
     void RefreshPairsOf(ObjectRecord* rec);
     std::unique_ptr<btCollisionShape> MakeShape(const Collider& c, const Vector3& scale,
                                                 btTransform& local) const;
@@ -222,6 +255,7 @@ private:
     std::vector<std::unique_ptr<ColliderLink>> _colliders;  // registration order
     std::vector<std::unique_ptr<JointRecord>> _joints;      // registration order
     std::vector<BodyRecord*> _writeOrder;                   // parents before children
+    std::vector<ColliderLink*> _followers;                  // colliders placed from their own transforms
     std::vector<ColliderLink*> _colliderQueue;
     std::vector<BodyRecord*> _bodyQueue;
     std::vector<JointRecord*> _jointQueue;
@@ -236,6 +270,7 @@ private:
     std::vector<ContactPoint> _contactBuffer;
     std::vector<KnownPair> _known, _knownNext;
     std::vector<ObjectId> _scratch;
+    Collision _record;
     std::vector<PendingMessage> _messages;
     size_t _messageCount = 0;
 
@@ -261,6 +296,12 @@ public:
     DriveConstraint(btRigidBody& a, btRigidBody& b, const btTransform& frameA, const btTransform& frameB);
     /// Sets one axis's drive and turns its motor row on or off.
     void SetAxis(int index, const Axis& axis);
+    /// Moves one axis's target; true when it changed.
+    bool SetTarget(int index, btScalar target) {
+        if (_axes[index].target == target) return false;
+        _axes[index].target = target;
+        return true;
+    }
     const Axis& axisDrive(int index) const { return _axes[index]; }
     void getInfo2(btConstraintInfo2* info) override;
 

@@ -145,6 +145,27 @@ void WorldImpl::JointRebuild(Joint* j, bool resetRest) {
 
 void WorldImpl::JointDrivesChanged(Joint* j) {
     JointRecord* rec = j->_record;
+    if (rec && rec->drive) ApplyJointDrives(*rec);
+}
+
+void WorldImpl::JointTargetRotationChanged(Joint* j) {
+    JointRecord* rec = j->_record;
+    if (!rec || !rec->drive) return;
+    // Pose copiers set this every step: only the three angular targets move.
+    btVector3 angles(0, 0, 0);
+    btGeneric6DofSpring2Constraint::matrixToEulerXYZ(
+        btMatrix3x3(ToBt(Quaternion::Inverse(rec->configurable->_targetRotation))), angles);
+    bool changed = false;
+    for (int i = 0; i < 3; ++i)
+        changed = rec->drive->SetTarget(3 + i, angles[i]) || changed;
+    if (changed) {
+        rec->drive->getRigidBodyA().activate(true);
+        rec->drive->getRigidBodyB().activate(true);
+    }
+}
+
+void WorldImpl::JointLimitsChanged(Joint* j) {
+    JointRecord* rec = j->_record;
     if (rec && rec->drive) ApplyJointSettings(*rec);
 }
 
@@ -277,6 +298,15 @@ void WorldImpl::ApplyJointSettings(JointRecord& rec) {
                             : (i == 4 ? cj->_angularYLimit.bounciness : cj->_angularZLimit.bounciness));
         c->setBounce(i, bounce);
     }
+    ApplyJointDrives(rec);
+    c->getRigidBodyA().activate(true);
+    c->getRigidBodyB().activate(true);
+}
+
+void WorldImpl::ApplyJointDrives(JointRecord& rec) {
+    ConfigurableJoint* cj = rec.configurable;
+    DriveConstraint* c = rec.drive;
+    if (!cj || !c) return;
     // The drives aim at inverse(targetRotation), measured the way the constraint measures its angles.
     btVector3 angles(0, 0, 0);
     btGeneric6DofSpring2Constraint::matrixToEulerXYZ(

@@ -17,47 +17,76 @@ GameObject* MessageTarget(Collider* c) {
     return rb ? rb->gameObject() : c->gameObject();
 }
 
+/// Calls every component of the object (its transform aside). Handlers may add, remove or destroy
+/// anything, so the list is re-read at each index and the object checked to be alive after each call.
 template <typename Call>
-void SendToObject(GameObject* target, std::vector<ObjectId>& scratch, Call&& call) {
+void SendToObject(GameObject* target, Call&& call) {
     if (!target || !target->activeInHierarchy()) return;
-    scratch.clear();
-    const auto& comps = target->components();
-    for (size_t i = 1; i < comps.size(); ++i)
-        scratch.push_back(comps[i]->Id());
     const ObjectId targetId = target->Id();
-    for (ObjectId id : scratch) {
+    for (size_t i = 1; i < target->components().size(); ++i) {
+        Component* c = target->components()[i].get();
+        if (c->awoken()) call(c);
         if (!Object::IsAlive(targetId) || !target->activeInHierarchy()) return;
-        auto* c = static_cast<Component*>(Object::Find(id));
-        if (c && c->gameObject() == target && c->awoken()) call(c);
     }
 }
 
-void FillOther(Collision& out, Collider* other) {
+bool IsPhysicsComponent(const Component* c) {
+    return dynamic_cast<const Rigidbody*>(c) || dynamic_cast<const Collider*>(c) ||
+           dynamic_cast<const Joint*>(c);
+}
+
+/// Like SendToObject, but through the target's cached listener list, rebuilt when its components change.
+template <typename Call>
+void SendToListeners(GameObject* target, ListenerCache& cache, std::vector<ObjectId>& scratch, Call&& call) {
+    if (!target || !target->activeInHierarchy()) return;
+    const auto& comps = target->components();
+    bool valid = cache.componentCount == comps.size();
+    for (size_t i = 0; valid && i < cache.ids.size(); ++i)
+        valid = Object::IsAlive(cache.ids[i]);
+    if (!valid) {
+        cache.ids.clear();
+        for (size_t i = 1; i < comps.size(); ++i)
+            if (!IsPhysicsComponent(comps[i].get())) cache.ids.push_back(comps[i]->Id());
+        cache.componentCount = comps.size();
+    }
+    if (cache.ids.empty()) return;
+    scratch.assign(cache.ids.begin(), cache.ids.end());  // handlers may rebuild the cache
+    const ObjectId targetId = target->Id();
+    for (ObjectId id : scratch) {
+        auto* c = static_cast<Component*>(Object::Find(id));
+        if (c && c->gameObject() == target && c->awoken()) call(c);
+        if (!Object::IsAlive(targetId) || !target->activeInHierarchy()) return;
+    }
+}
+
+void FillOther(Collision& out, Collider* other, Rigidbody* body) {
     out.collider = other;
-    out.rigidbody = other->attachedRigidbody();
-    out.gameObject = out.rigidbody ? out.rigidbody->gameObject() : other->gameObject();
+    out.rigidbody = body;
+    out.gameObject = body ? body->gameObject() : other->gameObject();
     out.transform = out.gameObject->transform();
 }
 
 }  // namespace
 
-void WorldImpl::BuildCollision(Collision& out, const TouchPair& p, bool forA) {
-    ColliderLink* self = forA ? p.a : p.b;
-    ColliderLink* other = forA ? p.b : p.a;
-    FillOther(out, other->collider);
+ObjectRecord* WorldImpl::RecordOf(Collider* c, Rigidbody* body) {
+    if (body) return body->_record;
+    return c->_link ? c->_link->home : nullptr;
+}
+
+void WorldImpl::BuildCollision(Collision& out, const PendingMessage& m, bool forA) {
+    Collider* self = forA ? m.a.Get() : m.b.Get();
+    Collider* other = forA ? m.b.Get() : m.a.Get();
+    FillOther(out, other, forA ? m.bodyB.Get() : m.bodyA.Get());
     out.contacts.clear();
-    for (int i = 0; i < p.contactCount; ++i) {
-        ContactPoint cp = _contactBuffer[static_cast<size_t>(p.firstContact + i)];
-        if (!forA) {
-            cp.normal = -cp.normal;
-            std::swap(cp.thisCollider, cp.otherCollider);
-        }
+    for (int i = 0; i < m.contactCount; ++i) {
+        ContactPoint cp = _contactBuffer[static_cast<size_t>(m.firstContact + i)];
+        if (!forA) cp.normal = -cp.normal;
+        cp.thisCollider = self;
+        cp.otherCollider = other;
         out.contacts.push_back(cp);
     }
-    (void)self;
-    const btVector3 rel = forA ? p.velocityB - p.velocityA : p.velocityA - p.velocityB;
-    out.relativeVelocity = FromBt(rel);
-    out.impulse = FromBt(forA ? p.impulseOnA : -p.impulseOnA);
+    out.relativeVelocity = FromBt(forA ? m.velocityB - m.velocityA : m.velocityA - m.velocityB);
+    out.impulse = FromBt(forA ? m.impulseOnA : -m.impulseOnA);
 }
 
 void WorldImpl::DispatchMessages() {
@@ -76,7 +105,12 @@ void WorldImpl::DispatchMessages() {
         m.trigger = kp.trigger;
         m.a = kp.a;
         m.b = kp.b;
-        m.bodyA = m.bodyB = nullptr;
+        Collider* a = kp.a.Get();
+        Collider* b = kp.b.Get();
+        m.bodyA = a ? a->attachedRigidbody() : nullptr;
+        m.bodyB = b ? b->attachedRigidbody() : nullptr;
+        m.contactCount = 0;
+        m.impulseOnA = m.velocityA = m.velocityB = btVector3(0, 0, 0);
     };
     for (const TouchPair& p : _touching) {
         while (k < _known.size() && (_known[k].keyLow < p.keyLow ||
@@ -93,12 +127,13 @@ void WorldImpl::DispatchMessages() {
         m.trigger = p.trigger;
         m.a = p.a->collider;
         m.b = p.b->collider;
-        m.bodyA = p.a->collider->attachedRigidbody();
-        m.bodyB = p.b->collider->attachedRigidbody();
-        if (!p.trigger) {
-            BuildCollision(m.forA, p, true);
-            BuildCollision(m.forB, p, false);
-        }
+        m.bodyA = p.a->body ? p.a->body->rigidbody : nullptr;
+        m.bodyB = p.b->body ? p.b->body->rigidbody : nullptr;
+        m.firstContact = p.firstContact;
+        m.contactCount = p.contactCount;
+        m.impulseOnA = p.impulseOnA;
+        m.velocityA = p.velocityA;
+        m.velocityB = p.velocityB;
         known.push_back({p.keyLow, p.keyHigh, p.a->collider, p.b->collider, p.trigger});
     }
     while (k < _known.size())
@@ -107,11 +142,7 @@ void WorldImpl::DispatchMessages() {
 
     int sent = 0;
     for (size_t i = 0; i < _messageCount; ++i) {
-        PendingMessage& m = _messages[i];
-        Collider* a = m.a.Get();
-        Collider* b = m.b.Get();
-        if (!a || !b) continue;
-        if ((m.bodyA.Id() && !m.bodyA) || (m.bodyB.Id() && !m.bodyB)) continue;
+        const PendingMessage& m = _messages[i];
         if (m.trigger) {
             // Both the trigger's own object and its body's object hear about it.
             for (int side = 0; side < 2; ++side) {
@@ -125,7 +156,7 @@ void WorldImpl::DispatchMessages() {
                 const ObjectId bodyId = body->Id();
                 for (GameObject* target : {own, body}) {
                     if (target == body && !Object::IsAlive(bodyId)) break;
-                    SendToObject(target, _scratch, [&](Component* c) {
+                    SendToObject(target, [&](Component* c) {
                         if (!Object::IsAlive(m.a.Id()) || !Object::IsAlive(m.b.Id())) return;
                         ++sent;
                         if (m.kind == MessageKind::Enter)
@@ -140,28 +171,35 @@ void WorldImpl::DispatchMessages() {
             }
             continue;
         }
-        if (m.kind == MessageKind::Exit) {
-            FillOther(m.forA, b);
-            m.forA.contacts.clear();
-            m.forA.impulse = m.forA.relativeVelocity = Vector3::zero();
-            FillOther(m.forB, a);
-            m.forB.contacts.clear();
-            m.forB.impulse = m.forB.relativeVelocity = Vector3::zero();
-        }
         for (int side = 0; side < 2; ++side) {
-            Collider* self = side == 0 ? m.a.Get() : m.b.Get();
-            if (!self || !m.a || !m.b) break;
-            const Collision& record = side == 0 ? m.forA : m.forB;
-            SendToObject(MessageTarget(self), _scratch, [&](Component* c) {
+            Collider* a = m.a.Get();
+            Collider* b = m.b.Get();
+            if (!a || !b) break;
+            // A body that went away mid-dispatch ends the pair's messages.
+            if ((m.bodyA.Id() && !m.bodyA) || (m.bodyB.Id() && !m.bodyB)) break;
+            Collider* self = side == 0 ? a : b;
+            Rigidbody* body = side == 0 ? m.bodyA.Get() : m.bodyB.Get();
+            ObjectRecord* rec = RecordOf(self, body);
+            GameObject* target = body ? body->gameObject() : self->gameObject();
+            bool built = false;
+            auto send = [&](Component* c) {
                 if (!Object::IsAlive(m.a.Id()) || !Object::IsAlive(m.b.Id())) return;
+                if (!built) {
+                    BuildCollision(_record, m, side == 0);
+                    built = true;
+                }
                 ++sent;
                 if (m.kind == MessageKind::Enter)
-                    c->OnCollisionEnter(record);
+                    c->OnCollisionEnter(_record);
                 else if (m.kind == MessageKind::Stay)
-                    c->OnCollisionStay(record);
+                    c->OnCollisionStay(_record);
                 else
-                    c->OnCollisionExit(record);
-            });
+                    c->OnCollisionExit(_record);
+            };
+            if (rec)
+                SendToListeners(target, rec->listeners, _scratch, send);
+            else
+                SendToObject(target, send);
         }
     }
     _stats.messages = sent;

@@ -31,7 +31,15 @@ void WorldImpl::SyncTransforms() {
         BodyRecord& rec = *owned;
         btRigidBody* body = rec.Body();
         if (!body) continue;
-        Transform* t = rec.rigidbody->transform();
+        Transform* t = rec.transform;
+        const int layer = t->gameObject()->layer();
+        if (layer != rec.layer) {
+            // Colliders on the body's own object follow its layer; others are checked as followers.
+            rec.layer = layer;
+            for (ColliderLink* m : rec.members)
+                if (m->gameObject == t->gameObject()) m->layer = layer;
+            RefreshPairsOf(&rec);
+        }
         const uint64_t v = t->version();
         const bool kinematic = rec.rigidbody->_isKinematic;
         if (v != rec.version) {
@@ -62,14 +70,14 @@ void WorldImpl::SyncTransforms() {
             rec.version = 0;  // forces the pose to be written back after the step
         }
     }
-    for (auto& owned : _colliders) {
-        ColliderLink& link = *owned;
-        GameObject* go = link.collider->gameObject();
+    for (ColliderLink* follower : _followers) {
+        ColliderLink& link = *follower;
+        GameObject* go = link.gameObject;
         if (go->layer() != link.layer) {
             link.layer = go->layer();
             RefreshPairsOf(link.home);
         }
-        Transform* t = link.collider->transform();
+        Transform* t = link.transform;
         const uint64_t v = t->version();
         if (v == link.version) continue;
         link.version = v;
@@ -86,7 +94,7 @@ void WorldImpl::SyncTransforms() {
             // A child collider of a body: rebuild the compound only when it moved relative to the body.
             auto* body = static_cast<BodyRecord*>(link.home);
             if (!body->Body() || !body->compound) continue;
-            const btTransform rel = PoseOf(*body->rigidbody->transform()).inverse() * PoseOf(*t);
+            const btTransform rel = PoseOf(*body->transform).inverse() * PoseOf(*t);
             auto* cs = static_cast<btCompoundShape*>(body->shape.get());
             const btTransform expected =
                 body->comLocal * cs->getChildTransform(link.childIndex) * link.shapeLocal.inverse();
@@ -98,18 +106,37 @@ void WorldImpl::SyncTransforms() {
 
 void WorldImpl::WriteBack() {
     for (BodyRecord* rec : _writeOrder) {
+        rec->poseWritten = false;
         btRigidBody* body = rec->Body();
         if (!body) continue;
         const bool moved = rec->version == 0;
         if (!moved && (rec->rigidbody->_isKinematic || !body->isActive())) continue;
-        const btTransform t = body->getWorldTransform() * rec->comLocal.inverse();
-        rec->rigidbody->transform()->SetPositionAndRotation(FromBt(t.getOrigin()), FromBt(t.getRotation()));
+        const btTransform t = rec->comIsIdentity ? body->getWorldTransform()
+                                                 : body->getWorldTransform() * rec->comLocal.inverse();
+        Transform* tr = rec->transform;
+        const Vector3 p = FromBt(t.getOrigin());
+        const Quaternion q = FromBt(t.getRotation());
+        rec->worldPosition = p;
+        rec->worldRotation = q;
+        rec->poseWritten = true;
+        Transform* parent = tr->parent();
+        if (parent && rec->parentUnscaled && parent->localScale() == Vector3::one()) {
+            // Limbs hang under other limbs: without scale above, the local pose is plain rotation maths from
+            // the parent's pose, which for a limb written just before is already at hand.
+            const BodyRecord* pb = rec->parentBody;
+            const bool known = pb && pb->poseWritten;
+            const Quaternion inv = Quaternion::Inverse(known ? pb->worldRotation : parent->rotation());
+            const Vector3 origin = known ? pb->worldPosition : parent->position();
+            tr->SetLocalPositionAndRotation(inv * (p - origin), inv * q);
+        } else {
+            tr->SetPositionAndRotation(p, q);
+        }
     }
     for (auto& b : _bodies)
-        b->version = b->rigidbody->transform()->version();
-    for (auto& owned : _colliders) {
-        ColliderLink& link = *owned;
-        Transform* t = link.collider->transform();
+        b->version = b->transform->version();
+    for (ColliderLink* follower : _followers) {
+        ColliderLink& link = *follower;
+        Transform* t = link.transform;
         const uint64_t v = t->version();
         if (v == link.version) continue;
         if (link.own && link.body) {
