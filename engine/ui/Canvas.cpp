@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -143,6 +144,10 @@ void Canvas::UpdateRootRect() {
         rt->SetAnchoredPosition({pos.x, pos.y});
 }
 
+bool Canvas::canProject() const {
+    return static_cast<bool>(worldToScreen) || Camera::main() != nullptr;
+}
+
 void Canvas::UpdateCanvases() {
     for (Canvas* c : Registry())
         c->UpdateRootRect();
@@ -153,9 +158,15 @@ Vector2 Canvas::WorldToScreenPoint(const Vector3& world) const {
     while (root && !root->isRootCanvas())
         root = FindCanvasAbove(root->transform()->parent());
     if (root && root->renderMode == RenderMode::WorldSpace) {
-        if (!root->worldToScreen) return {world.x, world.y};
-        const Vector3 p = root->worldToScreen(world);
-        return {p.x, p.y};
+        if (root->worldToScreen) {
+            const Vector3 p = root->worldToScreen(world);
+            return {p.x, p.y};
+        }
+        if (const Camera* cam = Camera::main()) {  // bars and labels over characters follow the game's camera
+            const Vector3 p = cam->WorldToScreenPoint(world);
+            return {p.x, p.y};
+        }
+        return {world.x, world.y};
     }
     return {world.x, world.y};  // a screen canvas's world space is the screen's pixels
 }

@@ -69,7 +69,8 @@ public:
     float matchWidthOrHeight = 0;
     /// Pixels per canvas unit with ConstantPixelSize.
     float constantScaleFactor = 1;
-    /// World point to screen pixels (bottom-left origin) for world-space canvases; null leaves them undrawn.
+    /// World point to screen pixels (bottom-left origin) for world-space canvases; null uses the main camera,
+    /// and without one they are not drawn.
     std::function<Vector3(const Vector3&)> worldToScreen;
 
     /// Pixels per canvas unit (1 for world-space canvases).
@@ -78,6 +79,8 @@ public:
     RectTransform* rectTransform() const;
     /// Whether no canvas sits above this one.
     bool isRootCanvas() const;
+    /// Whether a world-space canvas can be projected (its function or a main camera).
+    bool canProject() const;
     /// Whether it sorts on its own (a root, or nested with overrideSorting).
     bool sortsOnItsOwn() const { return isRootCanvas() || overrideSorting; }
     /// A world point of this canvas in screen pixels.

@@ -24,7 +24,7 @@ void CanvasSystem::Build(UiDrawList& out) {
     UiMesh mesh;
     for (const CanvasLayer& layer : layers) {
         const bool world = layer.canvas->renderMode == RenderMode::WorldSpace && layer.canvas->isRootCanvas();
-        if (world && !layer.canvas->worldToScreen) continue;  // no projection yet: nothing sensible to draw
+        if (world && !layer.canvas->canProject()) continue;  // no projection: nothing sensible to draw
         const float ppu = layer.canvas->scaleFactor();
         for (const CanvasItem& item : layer.items) {
             if (item.alpha <= 0) continue;

@@ -1,6 +1,8 @@
 // Raycasting: walks the frame's canvas layers from the front and keeps graphics that take the point.
 #include "engine/ui/GraphicRaycaster.h"
 
+#include <cmath>
+
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
@@ -32,10 +34,13 @@ std::vector<RaycastResult> Cast(Vector2 screen, const Canvas* only) {
             if (item.clipped && !item.clip.Contains(screen)) continue;
             const RectTransform* rt = item.graphic->rectTransform();
             if (!rt) continue;
+            // Scaled to nothing (a popup before it pops in) covers no point; its inverse would be
+            // meaningless.
+            const Vector3 scale = rt->lossyScale();
+            if (std::fabs(scale.x) < 1e-6f || std::fabs(scale.y) < 1e-6f) continue;
             if (const auto* gr = item.canvas->gameObject()->GetComponent<GraphicRaycaster>();
                 gr && gr->ignoreReversedGraphics) {
-                const Vector3 s = rt->lossyScale();
-                if (s.x * s.y < 0) continue;
+                if (scale.x * scale.y < 0) continue;
             }
             if (!item.graphic->HitTest(rt->WorldToLocalPoint({screen.x, screen.y, 0}))) continue;
             RaycastResult r;

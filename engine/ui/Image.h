@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Sprite.h"
@@ -26,7 +27,16 @@ class Image : public Graphic {
 public:
     /// The picture; null draws a plain colour.
     const std::shared_ptr<Sprite>& sprite() const { return _sprite; }
-    void SetSprite(std::shared_ptr<Sprite> s) { _sprite = std::move(s); }
+    void SetSprite(std::shared_ptr<Sprite> s) {
+        _sprite = std::move(s);
+        _spriteKey.clear();
+    }
+    /// The key the sprite was set by (see Sprite::Find), "" for code-made sprites.
+    const std::string& spriteKey() const { return _spriteKey; }
+    void SetSpriteKey(const std::string& key) {
+        _sprite = Sprite::Find(key);
+        _spriteKey = key;
+    }
     ImageType type() const { return _type; }
     void SetType(ImageType t) { _type = t; }
     FillMethod fillMethod() const { return _fillMethod; }
@@ -54,6 +64,7 @@ private:
     void FilledRadial(UiMesh& mesh, const Rect& r) const;
 
     std::shared_ptr<Sprite> _sprite;
+    std::string _spriteKey;
     ImageType _type = ImageType::Simple;
     FillMethod _fillMethod = FillMethod::Radial360;
     int _fillOrigin = 0;

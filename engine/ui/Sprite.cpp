@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "engine/core/Log.h"
 
@@ -81,6 +82,27 @@ std::shared_ptr<Sprite> Sprite::Circle(int diameter) {
     const float c = diameter * 0.5f;
     auto px = WhiteWithAlpha(diameter, [&](float x, float y) { return std::hypot(x - c, y - c) - c + 0.5f; });
     return FromPixels(diameter, diameter, px);
+}
+
+}  // namespace Engine
+
+namespace Engine {
+
+std::shared_ptr<Sprite> Sprite::Find(const std::string& key) {
+    static std::map<std::string, std::weak_ptr<Sprite>> cache;
+    if (key.empty()) return nullptr;
+    if (auto live = cache[key].lock()) return live;
+    std::shared_ptr<Sprite> s;
+    if (key == "builtin/rounded")
+        s = RoundedRect(96, 32);
+    else if (key == "builtin/circle")
+        s = Circle(256);
+    else if (key.find("..") == std::string::npos)
+        s = Load(std::string(JB_DATA_DIR) + "/" + key + ".png");
+    else
+        Log::Error("Sprite key \"{}\" may not leave the data folder", key);
+    cache[key] = s;
+    return s;
 }
 
 }  // namespace Engine

@@ -26,6 +26,9 @@ public:
     static std::shared_ptr<Sprite> RoundedRect(int size, int radius);
     /// A white disc of the given diameter in pixels, with a soft edge.
     static std::shared_ptr<Sprite> Circle(int diameter);
+    /// A sprite by the key data names it with: "builtin/rounded", "builtin/circle", or a PNG below the data
+    /// folder without its extension ("ui/icons/coin"). Loaded once and shared; null when it cannot be read.
+    static std::shared_ptr<Sprite> Find(const std::string& key);
 
     TextureId texture() const { return _texture; }
     int width() const { return _width; }

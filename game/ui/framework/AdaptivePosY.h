@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Engine {
+class TypeRegistry;
 class RectTransform;
-}
+}  // namespace Engine
 
 namespace DEV::Scripts::UI {
 
@@ -25,6 +27,7 @@ public:
     float PosY() const { return _posY; }
 
 private:
+    friend class AdaptivePosY;
     float _width = 0;
     float _height = 0;
     float _posY = 0;
@@ -40,6 +43,9 @@ public:
     }
     /// The element to move (its own rectangle when not set).
     void SetRectTransform(Engine::RectTransform* r) { _rectTransform = r; }
+
+    /// Registers the type for data.
+    static void RegisterType(Engine::TypeRegistry& registry);
 
 private:
     std::vector<ResolutionPosYTuple> _resolutionPosYTuples;

@@ -6,6 +6,7 @@
 #include "game/core/IResetable.h"
 
 namespace Engine {
+class TypeRegistry;
 class Canvas;
 class GraphicRaycaster;
 }  // namespace Engine
@@ -37,6 +38,9 @@ public:
     virtual void Close(bool isFastClose);
     /// Nothing in the base.
     void Reset() override {}
+
+    /// Registers the type for data.
+    static void RegisterType(Engine::TypeRegistry& registry);
 
 protected:
     /// Plays the close sequence (if any), switches input and drawing off, then deactivates the object.

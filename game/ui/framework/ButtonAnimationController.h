@@ -7,8 +7,9 @@
 #include "engine/ui/PointerEvents.h"
 
 namespace Engine {
+class TypeRegistry;
 class Button;
-}
+}  // namespace Engine
 
 namespace DEV::Scripts::UI {
 
@@ -41,6 +42,9 @@ public:
     void OnPointerExit(Engine::PointerEventData& e) override;
     /// Tweens to the pressed scale (true) or the normal one (false), replacing a running press tween.
     void SetPressedAnimation(bool value);
+
+    /// Registers the type for data.
+    static void RegisterType(Engine::TypeRegistry& registry);
 
 protected:
     Engine::Vector3 pressedScale{0.9f, 0.9f, 0.9f};

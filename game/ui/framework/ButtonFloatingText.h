@@ -6,6 +6,7 @@
 #include "engine/core/Math.h"
 
 namespace Engine {
+class TypeRegistry;
 class RectTransform;
 class Text;
 }  // namespace Engine
@@ -30,6 +31,9 @@ public:
     void ResetToDefault();
 
     void Awake() override;
+
+    /// Registers the type for data.
+    static void RegisterType(Engine::TypeRegistry& registry);
 
 protected:
     Engine::RectTransform* rectTransform = nullptr;

@@ -5,8 +5,9 @@
 #include "engine/core/Component.h"
 
 namespace Engine {
+class TypeRegistry;
 class CanvasGroup;
-}
+}  // namespace Engine
 
 namespace DEV::Scripts::UI {
 
@@ -32,6 +33,9 @@ public:
 
     /// Wiring of the parts (the assets fill these).
     void SetParts(Engine::CanvasGroup* background, UIFade* backgroundFade, UIScale* popupScale);
+
+    /// Registers the type for data.
+    static void RegisterType(Engine::TypeRegistry& registry);
 
 protected:
     Engine::Handle<Engine::CanvasGroup> _backgroundCanvasGroup;

@@ -7,6 +7,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/EventList.h"
 
+namespace Engine {
+class TypeRegistry;
+}
+
 namespace DEV::Scripts::UI {
 
 /// Plays an open or a close sequence of steps; the delays add up along each sequence.
@@ -32,6 +36,9 @@ public:
     void PlayCloseSequence();
 
     void Awake() override;
+
+    /// Registers the type for data.
+    static void RegisterType(Engine::TypeRegistry& registry);
 
 private:
     Engine::Routine PlaySequence(const std::vector<AnimationData>* steps);

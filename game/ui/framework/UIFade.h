@@ -6,8 +6,9 @@
 #include "engine/core/Component.h"
 
 namespace Engine {
+class TypeRegistry;
 class CanvasGroup;
-}
+}  // namespace Engine
 
 namespace DEV::Scripts::UI {
 
@@ -31,6 +32,9 @@ public:
     void Hide();
 
     void Awake() override;
+
+    /// Registers the type for data.
+    static void RegisterType(Engine::TypeRegistry& registry);
 
 protected:
     Engine::Handle<Engine::Tween> _tween;

@@ -6,6 +6,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
+namespace Engine {
+class TypeRegistry;
+}
+
 namespace DEV::Scripts::UI {
 
 /// Scale-in and scale-out of a content transform.
@@ -30,6 +34,9 @@ public:
     virtual void Hide();
 
     void Awake() override;
+
+    /// Registers the type for data.
+    static void RegisterType(Engine::TypeRegistry& registry);
 
 private:
     Engine::Handle<Engine::Tween> _tween;

@@ -62,7 +62,7 @@ TEST_F(WidgetAnimationTest, FadeStartsAtFromPlaysAndHidesOnRealTime) {
     loop.RunFrames(24);  // 0.4 real seconds, past the 0.35 s fade
     EXPECT_FLOAT_EQ(group->alpha(), 1.0f);
     fade->Hide();
-    loop.RunFrames(6);  // 0.1 s of the 0.175 s fade out
+    loop.RunFrames(2);  // early in the 0.175 s fade out (later, OutBack swings below zero and clamps)
     EXPECT_GT(group->alpha(), 0.0f);
     EXPECT_LT(group->alpha(), 1.0f);
     fade->Play();  // completes the running hide first (alpha 0), then fades in again
@@ -168,7 +168,7 @@ TEST_F(WidgetAnimationTest, FloatingTextRisesFadesInThenOut) {
     EXPECT_NEAR(text->color().g, 0.8f, 1e-5f);
     floating->Show();  // the fade out is pending: nothing restarts
     EXPECT_NEAR(rt->anchoredPosition().y, 100, 1e-3f);
-    loop.RunFrames(15);  // in the delay
+    loop.RunFrames(10);  // in the delay
     EXPECT_NEAR(text->color().a, 1, 1e-5f);
     loop.RunFrames(40);
     EXPECT_NEAR(text->color().a, 0, 1e-5f);
