@@ -71,7 +71,9 @@ public:
     /// Seconds of game time left of the running shake (0 or less when none runs).
     float ShakeTimer() const { return _shakeTimer; }
 
+    /// Takes the main camera and the gameplay camera's field of view; subscribes to the Reset event.
     void Awake() override;
+    /// Counts a running shake down on game time and silences the noise when it is over.
     void Update() override;
     /// Registers the type for data.
     static void RegisterType(Engine::TypeRegistry& registry);
