@@ -197,6 +197,12 @@ bool WorldImpl::PairAllowed(const ObjectRecord* a, const ObjectRecord* b) const 
 
 void WorldImpl::AddBody(Rigidbody* rb) {
     if (rb->_record) return;
+    for (Rigidbody* other : rb->gameObject()->GetComponents<Rigidbody>()) {
+        if (other == rb) break;
+        // One object, one body: a second would fight the first over the transform.
+        Log::Warning("'{}' already has a Rigidbody; the second one is ignored", rb->name());
+        return;
+    }
     auto rec = std::make_unique<BodyRecord>();
     rec->kind = RecordKind::Body;
     rec->rigidbody = rb;

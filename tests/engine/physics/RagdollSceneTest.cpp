@@ -114,17 +114,17 @@ public:
 TEST_F(RagdollSceneTest, StructuralChangesInsideMessagesAreSafe) {
     Floor();
     std::vector<Rigidbody*> chain = Chain({0, 1.2f, 0}, 6);
-    std::vector<Breaker*> breakers;
+    std::vector<Handle<Breaker>> breakers;
     for (Rigidbody* rb : chain)
-        breakers.push_back(rb->gameObject()->AddComponent<Breaker>());
+        breakers.emplace_back(rb->gameObject()->AddComponent<Breaker>());
     for (int i = 0; i < 5; ++i)
         Ball({0.3f * i, 3, 0})->gameObject()->AddComponent<Breaker>();
     loop.RunFrames(120);
     loop.RunFrames(60);
     // Everything hit was torn down; what is left is exactly what the world simulates.
     size_t survivors = 0;
-    for (Breaker* b : breakers)
-        survivors += Object::IsAlive(b->Id());
+    for (const Handle<Breaker>& b : breakers)
+        survivors += b ? 1 : 0;
     EXPECT_LT(survivors, breakers.size());
     const auto bodies = world.FindObjectsOfType<Rigidbody>();
     EXPECT_EQ(physics->lastStepStats().bodies, static_cast<int>(bodies.size()));
