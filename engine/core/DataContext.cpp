@@ -51,6 +51,7 @@ void ParseContext::Error(std::string message) {
 }
 
 void ParseContext::NoteReference(const std::string& path, std::type_index target) {
+    ++referencesNoted;
     if (!onReference) return;
     // The file is the context's own; leaving it out keeps this cheap for files with many references.
     DataError where;

@@ -76,6 +76,8 @@ public:
     std::function<void(NotedReference)> onReference;
     /// Notes a reference at the current location.
     void NoteReference(const std::string& path, std::type_index target);
+    /// References noted so far (values holding none can be applied at once).
+    size_t referencesNoted = 0;
 
 private:
     const TypeRegistry& _registry;

@@ -141,6 +141,31 @@ bool ParseAssetKey(const Json& j, std::string& key, ParseContext& ctx) {
 
 bool ParseEnum(const Json& j, std::type_index type, long long& out, ParseContext& ctx) {
     const EnumInfo* info = ctx.registry().FindEnum(type);
+    if (info && info->flags) {
+        long long all = 0;
+        for (const auto& [n, v] : info->values)
+            all |= v;
+        if (j.is_array()) {
+            out = 0;
+            for (const Json& e : j) {
+                long long bit = 0;
+                if (!e.is_string() || !info->ValueOf(e.get_ref<const std::string&>(), bit)) {
+                    ctx.Error(fmt::format("{} is not a flag of {}", e.dump(), info->name));
+                    return false;
+                }
+                out |= bit;
+            }
+            return true;
+        }
+        if (j.is_number()) {
+            if (!ParseInteger(j, 0, UINT32_MAX, out, ctx)) return false;
+            if ((out & ~all) != 0) {
+                ctx.Error(fmt::format("{} has bits that are not flags of {}", out, info->name));
+                return false;
+            }
+            return true;
+        }
+    }
     if (j.is_string()) {
         if (!info) {
             ctx.Error(fmt::format("'{}' is a name, but {} has no registered names; use its number",

@@ -28,6 +28,12 @@ std::string TypeNameOf(std::type_index type) {
     return name;
 }
 
+void CheckFieldName(const TypeInfo& type, const std::string& field) {
+    if (type.kind == TypeKind::Component && (field == "type" || field == "enabled"))
+        Log::Error("{} registers a field named '{}', which data uses for every component; rename it",
+                   type.name, field);
+}
+
 void BoundListener::operator()() const {
     if (Object* o = Object::Find(target)) method->invoke(o, arg.get());
 }

@@ -72,6 +72,7 @@ struct BoundListener {
 struct EnumInfo {
     std::string name;
     std::vector<std::pair<std::string, long long>> values;
+    bool flags = false;  ///< Values combine as bits.
     /// The number of a name; false when unknown.
     bool ValueOf(std::string_view text, long long& out) const;
     /// Whether a number is one of the declared values.
@@ -124,6 +125,9 @@ struct TypeInfo {
     std::vector<InterfaceInfo> interfaces;                ///< Interfaces it is also bound as.
 };
 
+/// Logs a field name data could never reach ("type" and "enabled" are taken on components).
+void CheckFieldName(const TypeInfo& type, const std::string& field);
+
 /// Friendly name of any C++ type (registered name, else the unqualified type name).
 std::string TypeNameOf(std::type_index type);
 
@@ -155,6 +159,12 @@ public:
     /// Registers an enumeration's names.
     template <typename E>
     void Enum(std::string name, std::initializer_list<std::pair<const char*, E>> values);
+    /// Registers a set of bit flags: authored as a number, a name, or a list of names that are combined.
+    template <typename E>
+    void Flags(std::string name, std::initializer_list<std::pair<const char*, E>> values) {
+        Enum<E>(std::move(name), values);
+        _enums[typeid(E)].flags = true;
+    }
 
     /// Looks a type up by data name or C++ type; null when not registered.
     const TypeInfo* Find(std::string_view name) const;
@@ -245,20 +255,44 @@ template <typename T, typename V>
 class PropertyFieldValue final : public FieldValue {
 public:
     using Setter = std::function<void(T&, const V&)>;
-    PropertyFieldValue(typename FieldCodec<V>::Parsed v, Setter setter)
-        : _value(std::move(v)), _setter(std::move(setter)) {}
+    using Getter = std::function<V(const T&)>;
+    PropertyFieldValue(typename FieldCodec<V>::Parsed v, Getter getter, Setter setter, bool hasReferences)
+        : _value(std::move(v)),
+          _getter(std::move(getter)),
+          _setter(std::move(setter)),
+          _hasReferences(hasReferences) {}
     void Apply(void* target, ApplyContext& ctx) const override {
-        // Read into a temporary first: references in it resolve later, so the setter runs after them.
-        auto tmp = std::make_shared<V>();
-        FieldCodec<V>::Apply(_value, *tmp, ctx);
         T* self = SelfOf<T>(target);
+        // Start from the current value, so a record authored in layers (template, then override) keeps both.
+        auto tmp = std::make_shared<V>(_getter ? _getter(*self) : V{});
+        FieldCodec<V>::Apply(_value, *tmp, ctx);
+        if (!_hasReferences) {
+            _setter(*self, *tmp);
+            return;
+        }
+        // References resolve once the whole tree exists; the setter runs after them.
         ctx.Defer([self, tmp, setter = _setter] { setter(*self, *tmp); });
     }
 
 private:
     typename FieldCodec<V>::Parsed _value;
+    Getter _getter;
     Setter _setter;
+    bool _hasReferences;
 };
+
+/// Reads a V and wraps it for a setter-based field.
+template <typename T, typename V>
+std::function<std::unique_ptr<FieldValue>(const Json&, ParseContext&)> PropertyParser(
+    std::function<V(const T&)> get, std::function<void(T&, const V&)> set) {
+    return [get, set](const Json& j, ParseContext& ctx) -> std::unique_ptr<FieldValue> {
+        typename FieldCodec<V>::Parsed v{};
+        const size_t refsBefore = ctx.referencesNoted;
+        if (!FieldCodec<V>::Parse(j, v, ctx)) return nullptr;
+        return std::make_unique<PropertyFieldValue<T, V>>(std::move(v), get, set,
+                                                          ctx.referencesNoted != refsBefore);
+    };
+}
 
 template <typename A>
 std::shared_ptr<const void> ParseMethodArg(const Json& j, ParseContext& ctx) {
@@ -292,6 +326,7 @@ public:
         f.copy = [member](const void* src, void* dst, CloneContext& ctx) {
             FieldCodec<M>::Copy(detail::SelfOf<T>(src)->*member, detail::SelfOf<T>(dst)->*member, ctx);
         };
+        CheckFieldName(*_info, f.name);
         _info->fields.push_back(std::move(f));
         return *this;
     }
@@ -307,17 +342,43 @@ public:
         std::function<V(const T&)> get = [getter](const T& self) { return std::invoke(getter, self); };
         FieldInfo f;
         f.name = std::move(name);
-        f.parse = [set](const Json& j, ParseContext& ctx) -> std::unique_ptr<FieldValue> {
-            typename FieldCodec<V>::Parsed v{};
-            if (!FieldCodec<V>::Parse(j, v, ctx)) return nullptr;
-            return std::make_unique<detail::PropertyFieldValue<T, V>>(std::move(v), set);
-        };
+        f.parse = detail::PropertyParser<T, V>(get, set);
         f.copy = [get, set](const void* src, void* dst, CloneContext& ctx) {
             V out{};
             FieldCodec<V>::Copy(get(*detail::SelfOf<T>(src)), out, ctx);
             set(*detail::SelfOf<T>(dst), out);
         };
+        CheckFieldName(*_info, f.name);
         _info->fields.push_back(std::move(f));
+        return *this;
+    }
+
+    /// An authored field read as a V and handed to a setter, copied by clones with copier(src, dst): for
+    /// values the type does not hand back as they were authored (a primitive mesh, a shared material).
+    template <typename V, typename S, typename Cp>
+    TypeBuilder& Custom(std::string name, S setter, Cp copier) {
+        if (!_info) return *this;
+        std::function<void(T&, const V&)> set = [setter](T& self, const V& v) {
+            std::invoke(setter, self, v);
+        };
+        FieldInfo f;
+        f.name = std::move(name);
+        f.parse = detail::PropertyParser<T, V>(nullptr, set);
+        f.copy = [copier](const void* src, void* dst, CloneContext&) {
+            std::invoke(copier, *detail::SelfOf<T>(src), *detail::SelfOf<T>(dst));
+        };
+        CheckFieldName(*_info, f.name);
+        _info->fields.push_back(std::move(f));
+        return *this;
+    }
+
+    /// A bindable action written as a function of the object (methods with default arguments, overloads).
+    TypeBuilder& Method(std::string name, std::function<void(T&)> action) {
+        if (!_info) return *this;
+        MethodInfo m;
+        m.name = std::move(name);
+        m.invoke = [action](Object* target, const void*) { action(*detail::SelfOfObject<T>(target)); };
+        _info->methods.push_back(std::move(m));
         return *this;
     }
 
