@@ -1,0 +1,44 @@
+// The level complete screen in its first form: a titled panel whose continue button counts the won level
+// and loads the next one. The multiplier bar, the rewards and the skin progress come with the full screen.
+#pragma once
+
+#include "game/ui/framework/BaseMenuScreen.h"
+
+namespace Engine {
+class Button;
+class TypeRegistry;
+}  // namespace Engine
+namespace DEV::Scripts::Core {
+class ContentLoader;
+class GameStateManager;
+}  // namespace DEV::Scripts::Core
+namespace DEV::Scripts::Save {
+class GameSaveManager;
+}
+
+namespace DEV::Scripts::UI {
+
+/// Shown after a won base level.
+class LevelCompleteScreen : public BaseMenuScreen {
+public:
+    using BaseMenuScreen::Close;
+
+    /// Receives the level counter's owner, the state machine and the loader.
+    void Construct(Save::GameSaveManager* gameSaveManager, Core::GameStateManager* gameStateManager,
+                   Core::ContentLoader* contentLoader);
+    /// Opens the screen with its continue button clickable.
+    void Open() override;
+    /// The continue button: raises the level counter for the loaded level's kind and loads the next level.
+    void NextLevelCall();
+
+    /// Registers the type for data.
+    static void RegisterType(Engine::TypeRegistry& registry);
+
+private:
+    Save::GameSaveManager* _gameSaveManager = nullptr;
+    Core::GameStateManager* _gameStateManager = nullptr;
+    Core::ContentLoader* _contentLoader = nullptr;
+    Engine::Button* _nextLevelButton = nullptr;
+};
+
+}  // namespace DEV::Scripts::UI
