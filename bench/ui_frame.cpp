@@ -94,3 +94,5 @@ void BM_AdvanceTweens(benchmark::State& state) {
 BENCHMARK(BM_AdvanceTweens)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+BENCHMARK_MAIN();
