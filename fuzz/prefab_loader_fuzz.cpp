@@ -45,7 +45,8 @@ struct Everything : Engine::Component {
 class FuzzAssets : public Engine::AssetResolver {
 public:
     std::shared_ptr<const void> nested;
-    std::shared_ptr<const void> ResolveAsset(std::type_index type, const std::string& key, std::string& error) override {
+    std::shared_ptr<const void> ResolveAsset(std::type_index type, const std::string& key,
+                                             std::string& error) override {
         if (type == typeid(Engine::Prefab) && key == "prefabs/Part" && nested) return nested;
         error = "file not found";
         return nullptr;
@@ -95,7 +96,8 @@ struct Setup {
         Engine::ParseContext ctx(Engine::TypeRegistry::Global(), "fuzz.json", errors);
         ctx.SetAssets(&assets);
         auto prefab = Engine::Prefab::Read(json, "prefabs/Fuzz", "fuzz.json", ctx, limits);
-        for (const auto& e : errors) (void)e.ToString();
+        for (const auto& e : errors)
+            (void)e.ToString();
         return prefab;
     }
 };
@@ -108,7 +110,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!prefab) return 0;
     Engine::GameObject* root = Engine::Instantiate(*prefab);
     if (root) {
-        for (Everything* e : root->GetComponentsInChildren<Everything>(true)) e->onHit.Invoke();
+        for (Everything* e : root->GetComponentsInChildren<Everything>(true))
+            e->onHit.Invoke();
         if (Engine::GameObject* copy = Engine::Instantiate(*root)) Engine::DestroyImmediate(copy);
         Engine::DestroyImmediate(root);
     }

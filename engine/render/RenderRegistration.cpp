@@ -154,7 +154,23 @@ void RegisterRenderers(TypeRegistry& r) {
             [](Material& m, const Color& c) { m.SetColor(c); })
         .Property(
             "emission", [](const Material& m) { return m.emission(); },
-            [](Material& m, const Color& c) { m.SetEmission(c); });
+            [](Material& m, const Color& c) { m.SetEmission(c); })
+        .Property(
+            "smoothness", [](const Material& m) { return m.GetFloat(Shader::SmoothnessId()); },
+            [](Material& m, const float& v) { m.SetFloat(Shader::SmoothnessId(), v); })
+        // The sky gradient of Sky-shaded materials.
+        .Property(
+            "topColor", [](const Material& m) { return m.GetColor(Shader::SkyTopColorId()); },
+            [](Material& m, const Color& c) { m.SetColor(Shader::SkyTopColorId(), c); })
+        .Property(
+            "horizonColor", [](const Material& m) { return m.GetColor(Shader::SkyHorizonColorId()); },
+            [](Material& m, const Color& c) { m.SetColor(Shader::SkyHorizonColorId(), c); })
+        .Property(
+            "bottomColor", [](const Material& m) { return m.GetColor(Shader::SkyBottomColorId()); },
+            [](Material& m, const Color& c) { m.SetColor(Shader::SkyBottomColorId(), c); })
+        .Property(
+            "exponent", [](const Material& m) { return m.GetFloat(Shader::SkyExponentId()); },
+            [](Material& m, const float& v) { m.SetFloat(Shader::SkyExponentId(), v); });
     // Shared materials are shared as in any engine: a change through one renderer shows on all of them.
     r.Component<MeshRenderer>("MeshRenderer")
         .Custom<AssetRef<Material>>(

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioRegistration.h"
 #include "engine/physics/PhysicsRegistration.h"
 #include "engine/render/RenderRegistration.h"
+#include "engine/ui/UiRegistration.h"
 #include "game/core/ContainerRegistration.h"
 
 namespace DEV::Scripts {
@@ -13,6 +14,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
     Engine::RegisterPhysicsTypes(registry);
     Engine::RegisterRenderTypes(registry);
     Engine::RegisterAudioTypes(registry);
+    Engine::RegisterUiTypes(registry);
 }
 
 }  // namespace DEV::Scripts
