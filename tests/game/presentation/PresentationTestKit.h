@@ -17,6 +17,7 @@
 #include "engine/assets/AssetsRegistration.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/ServiceContainer.h"
+#include "engine/audio/AudioRegistration.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundBank.h"
 #include "engine/core/FrameLoop.h"
@@ -26,6 +27,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/CameraBrain.h"
 #include "engine/render/CameraNoise.h"
+#include "engine/render/RenderRegistration.h"
 #include "engine/render/VirtualCamera.h"
 #include "game/core/EventManager.h"
 #include "game/presentation/BillboardUI.h"
@@ -34,30 +36,19 @@
 
 namespace PresentationTest {
 
-/// The engine components the test scenes use, with the few settings the scenes author.
+/// The engine components the test scenes use, by the names game data gives them. The engine does not yet let
+/// data set a virtual camera's lens or add a brain or a noise, so those few are registered here first.
 inline void RegisterEngineParts(Engine::TypeRegistry& r) {
     Engine::RegisterAssetTypes(r);
-    r.Component<Engine::Camera>("Camera");
     r.Component<Engine::CameraBrain>("CameraBrain");
     r.Component<Engine::CameraNoise>("CameraNoise");
     r.Component<Engine::VirtualCamera>("VirtualCamera")
+        .Property("priority", &Engine::VirtualCamera::priority, &Engine::VirtualCamera::SetPriority)
         .Property(
             "fieldOfView", [](const Engine::VirtualCamera& v) { return v.lens().fieldOfView; },
-            [](Engine::VirtualCamera& v, float f) { v.lens().fieldOfView = f; })
-        .Property(
-            "priority", [](const Engine::VirtualCamera& v) { return v.priority(); },
-            [](Engine::VirtualCamera& v, int p) { v.SetPriority(p); });
-    // Sounds by their name in the game's sound bank.
-    r.Component<Engine::AudioSource>("AudioSource")
-        .Property(
-            "clip", [](const Engine::AudioSource& s) { return s.clip() ? s.clip()->name() : std::string(); },
-            [](Engine::AudioSource& s, const std::string& name) { s.SetClip(Engine::SoundBank::Get(name)); })
-        .Property(
-            "loop", [](const Engine::AudioSource& s) { return s.loop(); },
-            [](Engine::AudioSource& s, bool on) { s.SetLoop(on); })
-        .Property(
-            "playOnAwake", [](const Engine::AudioSource& s) { return s.playOnAwake(); },
-            [](Engine::AudioSource& s, bool on) { s.SetPlayOnAwake(on); });
+            [](Engine::VirtualCamera& v, float f) { v.lens().fieldOfView = f; });
+    Engine::RegisterRenderTypes(r);
+    Engine::RegisterAudioTypes(r);
 }
 
 /// The camera types (registered on their own so camera tests need nothing of the audio side).
