@@ -54,10 +54,7 @@ template <typename T>
 T* Instantiate(const T& original, Transform* parent = nullptr) {
     static_assert(std::is_base_of_v<Component, T>, "Instantiate(component) needs a component");
     const GameObject* go = original.gameObject();
-    std::vector<Component*> built;
-    InstantiateParams params;
-    params.built = &built;
-    GameObject* copy = Instantiate(*go, parent, params);
+    GameObject* copy = Instantiate(*go, parent);
     if (!copy) return nullptr;
     // The copy's components come in the original's order, skipping unregistered ones: match by position.
     std::vector<T*> originals = go->GetComponents<T>();

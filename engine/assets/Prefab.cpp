@@ -38,7 +38,7 @@ public:
 private:
     bool ReadProps(const nlohmann::json& j, ObjectProps& props, bool allowName);
     bool ReadTransform(const nlohmann::json& j, TransformSpec& t);
-    bool ReadComponent(const nlohmann::json& j, ComponentSpec& spec, bool isOverride);
+    bool ReadComponent(const nlohmann::json& j, ComponentSpec& spec);
     bool ReadComponentFields(const nlohmann::json& j, ComponentSpec& spec, bool skipType);
     bool ReadOverrides(const nlohmann::json& j, PrefabNode& node);
 
@@ -145,10 +145,12 @@ bool Reader::ReadProps(const nlohmann::json& j, ObjectProps& props, bool allowNa
     if (auto it = j.find("layer"); it != j.end()) {
         _ctx.field = "layer";
         int layer = 0;
-        if (FieldCodec<int>::Parse(*it, layer, _ctx) && (layer < 0 || layer > 31)) {
+        if (!FieldCodec<int>::Parse(*it, layer, _ctx)) {
+            ok = false;
+        } else if (layer < 0 || layer > 31) {
             _ctx.Error(fmt::format("layer {} is outside 0..31", layer));
             ok = false;
-        } else if (layer >= 0 && layer <= 31) {
+        } else {
             props.layer = layer;
         }
     }
@@ -195,8 +197,7 @@ bool Reader::ReadComponentFields(const nlohmann::json& j, ComponentSpec& spec, b
     return ok;
 }
 
-bool Reader::ReadComponent(const nlohmann::json& j, ComponentSpec& spec, bool isOverride) {
-    (void)isOverride;
+bool Reader::ReadComponent(const nlohmann::json& j, ComponentSpec& spec) {
     _ctx.component.clear();
     _ctx.field.clear();
     if (!j.is_object() || !j.contains("type") || !j["type"].is_string()) {
@@ -344,7 +345,7 @@ bool Reader::ReadNode(const nlohmann::json& j, PrefabNode& node, const std::stri
         } else {
             node.components.resize(c->size());
             for (size_t i = 0; i < c->size() && !_ctx.tooManyErrors(); ++i)
-                ok = ReadComponent((*c)[i], node.components[i], false) && ok;
+                ok = ReadComponent((*c)[i], node.components[i]) && ok;
             std::erase_if(node.components, [](const ComponentSpec& s) { return !s.type || !s.type->addTo; });
         }
     }

@@ -95,6 +95,25 @@ TEST_F(Injection, AnInstallerInTheTreeServesTheWholeTree) {
     EXPECT_EQ(ServiceContainer::Current(), &project);
 }
 
+TEST_F(Injection, ADisabledComponentIsServedAndAwokenButNotEnabled) {
+    ServiceA a;
+    ServiceB b;
+    ServiceContainer scope("project scope");
+    scope.Bind(&a);
+    scope.Bind(&b);
+    Write("prefabs/Off.json",
+          R"({"name": "Off", "components": [{"type": "NeedsServices", "enabled": false}]})");
+    InstantiateParams params;
+    params.services = &scope;
+    GameObject* go = Instantiate(*Load("prefabs/Off"), nullptr, params);
+    ASSERT_TRUE(go);
+    auto* user = go->GetComponent<NeedsServices>();
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"Construct Off", "Awake NeedsServices served"}));
+    EXPECT_EQ(user->_enables, 0);
+    user->SetEnabled(true);
+    EXPECT_EQ(user->_enables, 1);
+}
+
 TEST_F(Injection, ADestroyedServiceReadsAsMissing) {
     ServiceContainer scope("project scope");
     GameObject* host = GameObject::Create("Host");
