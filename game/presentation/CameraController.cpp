@@ -23,7 +23,7 @@ bool IsKnown(CameraType type) {
 }
 }  // namespace
 
-Handle<VirtualCamera>* CameraController::DefaultSlot(CameraType type) {
+const Handle<VirtualCamera>* CameraController::DefaultSlot(CameraType type) const {
     switch (type) {
         case CameraType::MainMenu:
             return &_mainMenuCamera;
@@ -41,10 +41,6 @@ Handle<VirtualCamera>* CameraController::DefaultSlot(CameraType type) {
             return &_arenaLobbyCamera;
     }
     return nullptr;
-}
-
-const Handle<VirtualCamera>* CameraController::DefaultSlot(CameraType type) const {
-    return const_cast<CameraController*>(this)->DefaultSlot(type);
 }
 
 VirtualCamera* CameraController::GetCameraByType(CameraType cameraType) const {

@@ -82,7 +82,6 @@ private:
     Engine::Routine CameraZoom();
     Engine::Routine ZoomSlowMotion();
     /// The scene's own camera slot of a set-up, or null for unknown types.
-    Engine::Handle<Engine::VirtualCamera>* DefaultSlot(Korvel::CameraType type);
     const Engine::Handle<Engine::VirtualCamera>* DefaultSlot(Korvel::CameraType type) const;
     /// Whether any set-up other than `except` currently uses the camera.
     bool UsedByOtherType(const Engine::VirtualCamera* camera, Korvel::CameraType except) const;
