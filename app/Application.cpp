@@ -1,6 +1,8 @@
 // Start-up and the outer loop. Headless runs go on the virtual clock; windowed runs on the wall clock.
 #include "app/Application.h"
 
+#include "app/GameBoot.h"
+
 #include <CLI/CLI.hpp>
 
 #include <chrono>
@@ -83,8 +85,10 @@ int RunApplication(int argc, char** argv) {
     Engine::FrameLoop loop(world);
     Presentation presentation(options, loop);
     Engine::Log::Info("Jointblade started (data dir {})", Engine::DataDir::Path());
-    // The sandbox stands in for the game's scenes until they exist.
-    if (presentation.windowed()) presentation.LoadSandbox();
+    GameBootDef bootDef;
+    bootDef.synchronousLoads = options.headless;
+    GameBoot boot(loop, bootDef);
+    if (!boot.Start()) return 1;
 
     int frame = 0;
     while (!gStop && !loop.quitRequested() && (options.frames < 0 || frame < options.frames)) {

@@ -6,6 +6,7 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/SceneManager.h"
+#include "engine/core/EngineSystem.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -16,7 +17,16 @@
 
 namespace Jointblade {
 
+namespace {
+/// Waits for the loader's worker at the start of each frame (headless determinism).
+class LoadBarrier final : public Engine::EngineSystem {
+public:
+    void PollInput() override { Engine::AssetDatabase::Global().WaitIdle(); }
+};
+}  // namespace
+
 struct GameBoot::Systems {
+    LoadBarrier loads;
     Engine::EventSystem events;
     Engine::PhysicsWorld physics;
     Engine::TweenSystem tweens;
@@ -30,6 +40,7 @@ GameBoot::GameBoot(Engine::FrameLoop& loop, const GameBootDef& def)
     : _loop(loop), _def(def), _systems(std::make_unique<Systems>()) {
     DEV::Scripts::RegisterGameTypes();
     Engine::AssetDatabase::Global().SetRoot(_def.dataRoot.empty() ? std::string(JB_DATA_DIR) : _def.dataRoot);
+    if (_def.synchronousLoads) _loop.AddSystem(&_systems->loads);
     _loop.AddSystem(&_systems->events);
     _loop.AddSystem(&_systems->physics);
     _loop.AddSystem(&_systems->tweens);
@@ -44,6 +55,7 @@ GameBoot::~GameBoot() {
     _loop.RemoveSystem(&_systems->tweens);
     _loop.RemoveSystem(&_systems->physics);
     _loop.RemoveSystem(&_systems->events);
+    _loop.RemoveSystem(&_systems->loads);
 }
 
 Engine::GameObject* GameBoot::projectContext() const { return _systems->projectContext.Get(); }

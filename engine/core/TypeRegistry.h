@@ -423,6 +423,14 @@ public:
         return *this;
     }
 
+    /// How a new instance of a service or record is made, when a default-constructed one is not enough
+    /// (services that read their own configuration when created).
+    TypeBuilder& Factory(std::function<std::shared_ptr<T>()> make) {
+        if (_info)
+            _info->createRecord = [make = std::move(make)] { return std::static_pointer_cast<void>(make()); };
+        return *this;
+    }
+
     /// Declares an interface the type serves as: a scope binding it answers for the interface too.
     template <typename I>
     TypeBuilder& Provides() {

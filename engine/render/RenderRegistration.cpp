@@ -3,6 +3,8 @@
 #include "engine/render/RenderRegistration.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/CameraBrain.h"
+#include "engine/render/CameraNoise.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
@@ -141,7 +143,28 @@ void RegisterViews(TypeRegistry& r) {
         .Property("followOffset", &VirtualCamera::followOffset, &VirtualCamera::SetFollowOffset)
         .Property("damping", &VirtualCamera::damping, &VirtualCamera::SetDamping)
         .Property("lookAtOffset", &VirtualCamera::lookAtOffset, &VirtualCamera::SetLookAtOffset)
-        .Property("aimDamping", &VirtualCamera::aimDamping, &VirtualCamera::SetAimDamping);
+        .Property("aimDamping", &VirtualCamera::aimDamping, &VirtualCamera::SetAimDamping)
+        .Property(
+            "fieldOfView", [](const VirtualCamera& v) { return v.lens().fieldOfView; },
+            [](VirtualCamera& v, float fov) { v.lens().fieldOfView = fov; })
+        .Property(
+            "orthographicSize", [](const VirtualCamera& v) { return v.lens().orthographicSize; },
+            [](VirtualCamera& v, float size) { v.lens().orthographicSize = size; });
+    r.Component<CameraNoise>("CameraNoise")
+        .Property("amplitudeGain", &CameraNoise::amplitudeGain, &CameraNoise::SetAmplitudeGain)
+        .Property("frequencyGain", &CameraNoise::frequencyGain, &CameraNoise::SetFrequencyGain)
+        .Property("positionAmplitude", &CameraNoise::positionAmplitude, &CameraNoise::SetPositionAmplitude)
+        .Property("rotationAmplitude", &CameraNoise::rotationAmplitude, &CameraNoise::SetRotationAmplitude)
+        .Property("frequency", &CameraNoise::frequency, &CameraNoise::SetFrequency);
+    r.Enum<CameraBlendStyle>("CameraBlendStyle", {{"Cut", CameraBlendStyle::Cut},
+                                                  {"EaseInOut", CameraBlendStyle::EaseInOut},
+                                                  {"Linear", CameraBlendStyle::Linear}});
+    r.Record<CameraBlendDefinition>("CameraBlendDefinition")
+        .Field("style", &CameraBlendDefinition::style)
+        .Field("time", &CameraBlendDefinition::time);
+    r.Component<CameraBrain>("CameraBrain")
+        .Property("defaultBlend", &CameraBrain::defaultBlend, &CameraBrain::SetDefaultBlend)
+        .Property("ignoreTimeScale", &CameraBrain::ignoreTimeScale, &CameraBrain::SetIgnoreTimeScale);
 }
 
 void RegisterRenderers(TypeRegistry& r) {

@@ -1,4 +1,5 @@
-// Every module's registration function, in dependency order.
+// Every module's registration function, in dependency order: engine modules first, then the game's bases
+// (the screen framework) before the types deriving from them.
 #include "game/core/TypeRegistration.h"
 
 #include "engine/audio/AudioRegistration.h"
@@ -6,6 +7,11 @@
 #include "engine/render/RenderRegistration.h"
 #include "engine/ui/UiRegistration.h"
 #include "game/core/ContainerRegistration.h"
+#include "game/core/FlowRegistration.h"
+#include "game/presentation/PresentationRegistration.h"
+#include "game/save/SaveRegistration.h"
+#include "game/ui/framework/FrameworkRegistration.h"
+#include "game/ui/screens/ScreenRegistration.h"
 
 namespace DEV::Scripts {
 
@@ -15,6 +21,11 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
     Engine::RegisterRenderTypes(registry);
     Engine::RegisterAudioTypes(registry);
     Engine::RegisterUiTypes(registry);
+    UI::RegisterFrameworkTypes(registry);
+    Save::RegisterSaveTypes(registry);
+    Core::RegisterFlowTypes(registry);
+    Presentation::RegisterPresentationTypes(registry);
+    UI::RegisterScreenTypes(registry);
 }
 
 }  // namespace DEV::Scripts
