@@ -75,9 +75,11 @@ void GameStateManager::SetGameState(GameState gameState) {
             StartRoutine(LevelCompleteSequence());
             break;
         case GameState::LevelFailed: {
-            const auto& save = _gameSaveManager->GameSaveData();
-            if (LoadedLevelType() == LevelType::Arena) Analytic::ArenaFailed(save.ArenaLevel + 1);
-            else Analytic::FailedLevel(save.OverallLevel + 1);
+            if (_gameSaveManager) {
+                const auto& save = _gameSaveManager->GameSaveData();
+                if (LoadedLevelType() == LevelType::Arena) Analytic::ArenaFailed(save.ArenaLevel + 1);
+                else Analytic::FailedLevel(save.OverallLevel + 1);
+            }
             if (_audioSourceManager) _audioSourceManager->LoseSound();
             if (_previousGameState != GameState::Gameplay) break;
             VibrationService::LevelFail();
@@ -98,6 +100,7 @@ Engine::Routine GameStateManager::LevelCompleteSequence() {
     if (_audioSourceManager) _audioSourceManager->WinSound();
     if (_cameraController) _cameraController->SetCameraActive(CameraType::LevelComplete);
     VibrationService::LevelComplete();
+    if (!_gameSaveManager) co_return;  // only a scene without its services gets here
     const auto& save = _gameSaveManager->GameSaveData();
     switch (LoadedLevelType()) {
         case LevelType::Arena:
