@@ -86,6 +86,10 @@ protected:
     /// Builds the project scope with a level list from data/test/screens (Base, Arena or Bonus first), then
     /// starts the game scene's load as the SDK bootstrap does. Returns once the first level is playable.
     void Boot(const std::string& firstLevelKind = "Base") {
+        BootWith("test/screens/LevelManager_" + firstLevelKind, "test/screens/ContentLoader");
+    }
+    /// The same with a given level manager and content loader (the loader names the game scene).
+    void BootWith(const std::string& levelManagerKey, const std::string& contentLoaderKey) {
         std::vector<Component*> built;
         {
             ConstructionScope batch;  // Awake waits until every project service has its services
@@ -94,10 +98,8 @@ protected:
             InstantiateParams params;
             params.inject = false;
             params.built = &built;
-            levelManager = Spawn("test/screens/LevelManager_" + firstLevelKind, project, params)
-                               ->GetComponent<LevelManager>();
-            contentLoader =
-                Spawn("test/screens/ContentLoader", project, params)->GetComponent<ContentLoader>();
+            levelManager = Spawn(levelManagerKey, project, params)->GetComponent<LevelManager>();
+            contentLoader = Spawn(contentLoaderKey, project, params)->GetComponent<ContentLoader>();
             loadingCanvas = Spawn("prefabs/ui/LoadingCanvas", project, params)->GetComponent<LoadingCanvas>();
             save = std::make_unique<GameSaveManager>();
             scope = std::make_unique<ServiceContainer>("project scope");

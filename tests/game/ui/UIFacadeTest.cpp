@@ -65,7 +65,7 @@ TEST_F(UIFacadeTest, BaseLevelOpensTheCurrencyBarAndTheMainMenu) {
     EXPECT_TRUE(Shown("Joystick"));
     EXPECT_TRUE(Stick()->enabled());
     EXPECT_FALSE(StickShown());
-    EXPECT_EQ(Get<Text>("MainMenu/Header")->text(), "Level 1");
+    EXPECT_EQ(Get<Text>("MainMenu/Header/Caption")->text(), "Level 1");
     EXPECT_TRUE(log.Contains("TryShowingInter INTER_OPEN_MAIN_MENU: "));
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
@@ -220,7 +220,7 @@ TEST_F(UIFacadeTest, WonLevelContinuesToTheNextLevelBehindTheCurtains) {
     // The loader waited a third of the 1 s opening; the rest of the opening keeps input blocked.
     EXPECT_NEAR(opened - completed, 2.0 / 3.0, 2 * kFrame);
     EXPECT_FALSE(transition->gameObject()->activeSelf());
-    EXPECT_EQ(Get<Text>("MainMenu/Header")->text(), "Level 2");
+    EXPECT_EQ(Get<Text>("MainMenu/Header/Caption")->text(), "Level 2");
     EXPECT_FALSE(Shown("LevelComplete"));
     Tap(CentreOf("MainMenu/Shop"));
     EXPECT_EQ(State(), GameState::Shop);
