@@ -32,6 +32,19 @@ const char* LevelName(LogLevel level) {
 }
 }  // namespace
 
+std::string UtcTimestamp(char separator) {
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t t = std::chrono::system_clock::to_time_t(now);
+    const int ms = static_cast<int>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000);
+    std::tm tm{};
+    gmtime_r(&t, &tm);
+    char date[16], time[16];
+    std::strftime(date, sizeof date, "%Y-%m-%d", &tm);
+    std::strftime(time, sizeof time, "%H:%M:%S", &tm);
+    return fmt::format("{}{}{}.{:03d}", date, separator, time, ms);
+}
+
 void Log::Write(LogLevel level, std::string_view message) {
     LogState& s = State();
     std::vector<Listener> listeners;
@@ -44,15 +57,7 @@ void Log::Write(LogLevel level, std::string_view message) {
             std::fflush(out);
         }
         if (s.file) {
-            const auto now = std::chrono::system_clock::now();
-            const std::time_t t = std::chrono::system_clock::to_time_t(now);
-            const int ms = static_cast<int>(
-                std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000);
-            std::tm tm{};
-            gmtime_r(&t, &tm);
-            char stamp[32];
-            std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", &tm);
-            fmt::print(s.file, "{}.{:03d} {} {}\n", stamp, ms, LevelName(level), message);
+            fmt::print(s.file, "{} {} {}\n", UtcTimestamp(' '), LevelName(level), message);
             std::fflush(s.file);
         }
         for (auto& [id, l] : s.listeners) listeners.push_back(l);

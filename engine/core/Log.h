@@ -11,6 +11,9 @@
 
 namespace Engine {
 
+/// The current UTC time as "YYYY-MM-DD<separator>HH:MM:SS.mmm" (log files use ' ', ISO 8601 uses 'T').
+std::string UtcTimestamp(char separator = ' ');
+
 /// Severity of a log line.
 enum class LogLevel { Info = 0, Warning = 1, Error = 2 };
 

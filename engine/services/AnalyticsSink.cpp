@@ -26,17 +26,7 @@ SinkState& State() {
     return state;
 }
 
-std::string NowStamp() {
-    const auto now = std::chrono::system_clock::now();
-    const std::time_t t = std::chrono::system_clock::to_time_t(now);
-    const int ms = static_cast<int>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000);
-    std::tm tm{};
-    gmtime_r(&t, &tm);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y-%m-%dT%H:%M:%S", &tm);
-    return fmt::format("{}.{:03d}Z", stamp, ms);
-}
+std::string NowStamp() { return UtcTimestamp('T') + "Z"; }
 
 void AppendLine(const std::string& line) {
     if (DataDir::Path().empty()) return;
