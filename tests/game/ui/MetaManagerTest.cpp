@@ -1,0 +1,78 @@
+// The meta base's bookkeeping on the frame loop: passive income by scaled game time, withdrawals into the
+// coin balance, stored values that refuse negatives, and the purchase buttons' argument check.
+#include "game/meta/buildings/MetaManager.h"
+
+#include <stdexcept>
+
+#include "engine/services/PreferenceStore.h"
+#include "tests/game/ui/UIFacadeScene.h"
+
+namespace screenstest {
+namespace {
+
+using DEV::Scripts::Meta::MetaBuildingButtonType;
+using DEV::Scripts::Meta::MetaManager;
+using DEV::Scripts::Save::CurrencyType;
+
+class MetaManagerTest : public UIFacadeScene {
+protected:
+    MetaManager* Meta() const { return World::Current()->FindObjectOfType<MetaManager>(true); }
+    /// The unrounded coin balance of the save record.
+    double Coins() const {
+        for (const auto& c : save->GameSaveData().Currencies)
+            if (c.CurrencyType == CurrencyType::Soft) return c.Amount;
+        return 0.0;
+    }
+};
+
+TEST_F(MetaManagerTest, IncomeAccruesByGameTimeAndIsWithdrawnOnceOrTwice) {
+    Boot("Base");
+    MetaManager* meta = Meta();
+    ASSERT_TRUE(meta);
+    EXPECT_FLOAT_EQ(meta->IncomePerMinute(), 0.0f);  // a fresh install has built nothing
+    RunSeconds(1.0);
+    EXPECT_FLOAT_EQ(meta->AccumulatedIncome(), 0.0f);
+
+    meta->SetIncomePerMinute(10.0f);
+    RunSeconds(90.0);
+    EXPECT_NEAR(meta->AccumulatedIncome(), 15.0f, 0.02f);
+    Time::SetTimeScale(0.0f);
+    RunSeconds(30.0);
+    EXPECT_NEAR(meta->AccumulatedIncome(), 15.0f, 0.02f);
+    Time::SetTimeScale(1.0f);
+
+    meta->SetAccumulatedIncome(37.6f);
+    meta->SetAccumulatedIncome(-3.0f);  // ignored
+    meta->SetIncomePerMinute(-1.0f);    // ignored
+    EXPECT_FLOAT_EQ(meta->IncomePerMinute(), 10.0f);
+    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("AccumulatedIncome"), 37.6f);
+    meta->SetIncomePerMinute(0.0f);
+    const double coins = Coins();
+    meta->WithdrawAccumulatedIncome();
+    EXPECT_NEAR(Coins() - coins, 37.6, 1e-5);  // unrounded
+    EXPECT_FLOAT_EQ(meta->AccumulatedIncome(), 0.0f);
+    meta->SetAccumulatedIncome(37.6f);
+    meta->WithdrawAccumulatedIncomeX2();
+    EXPECT_NEAR(Coins() - coins, 37.6 + 75.2, 1e-4);
+    EXPECT_FLOAT_EQ(meta->AccumulatedIncome(), 0.0f);
+}
+
+TEST_F(MetaManagerTest, PurchaseButtonsRefuseAnUnknownTypeAndActOnNoBuildingYet) {
+    Boot("Base");
+    MetaManager* meta = Meta();
+    EXPECT_EQ(meta->MetaBuildingsCount(), 0);
+    EXPECT_EQ(meta->SelectedMetaBuilding(), nullptr);
+    try {
+        meta->TrySetMetaBuilding(static_cast<MetaBuildingButtonType>(2));
+        FAIL() << "an unknown button type was accepted";
+    } catch (const std::out_of_range& e) {
+        EXPECT_STREQ(e.what(), "metaBuildingButtonType");
+    }
+    const double blocks = save->GetCurrency(CurrencyType::Hard);
+    meta->TrySetMetaBuilding(MetaBuildingButtonType::PremiumBuilding);
+    meta->BuyPremiumMetaBuilding();
+    EXPECT_EQ(save->GetCurrency(CurrencyType::Hard), blocks);
+}
+
+}  // namespace
+}  // namespace screenstest
