@@ -20,7 +20,9 @@ namespace Jointblade {
 
 namespace {
 volatile std::sig_atomic_t gStop = 0;
-void OnSignal(int) { gStop = 1; }
+void OnSignal(int) {
+    gStop = 1;
+}
 
 bool ParseWindowSize(const std::string& text, int& w, int& h) {
     int a = 0, b = 0;
@@ -40,7 +42,8 @@ int ParseLaunchOptions(int argc, char** argv, LaunchOptions& out) {
     app.add_option("--data-dir", out.dataDir, "Folder for saves, preferences, log.txt and analytics.jsonl");
     app.add_option("--frames", out.frames, "Run this many frames, then exit")->check(CLI::NonNegativeNumber);
     app.add_option("--seed", out.seed, "Seed for every random draw")->check(CLI::NonNegativeNumber);
-    app.add_flag("--autoplay", out.autoplay, "Let a bot play: steer at the nearest enemy, answer end screens");
+    app.add_flag("--autoplay", out.autoplay,
+                 "Let a bot play: steer at the nearest enemy, answer end screens");
     app.add_option("--screenshot", out.screenshot, "Write a PNG of the last frame to this file");
     app.add_option("--ads", out.ads, "Advert mode: test, instant, none or fail")
         ->check(CLI::IsMember({"test", "instant", "none", "fail"}));
@@ -57,7 +60,8 @@ int ParseLaunchOptions(int argc, char** argv, LaunchOptions& out) {
         return 2;
     }
     if (!window.empty() && !ParseWindowSize(window, out.windowWidth, out.windowHeight)) {
-        std::fprintf(stderr, "--window: expected WIDTHxHEIGHT, got '%s'\n\n%s", window.c_str(), app.help().c_str());
+        std::fprintf(stderr, "--window: expected WIDTHxHEIGHT, got '%s'\n\n%s", window.c_str(),
+                     app.help().c_str());
         return 2;
     }
     return -1;
@@ -74,10 +78,10 @@ int RunApplication(int argc, char** argv) {
         return 1;
     }
     Engine::Log::SetFile(Engine::DataDir::File("log.txt"));
-    Engine::Random::InitState(options.seed >= 0 ? static_cast<uint64_t>(options.seed)
-                                                : static_cast<uint64_t>(std::chrono::steady_clock::now()
-                                                                            .time_since_epoch()
-                                                                            .count()));
+    Engine::Random::InitState(
+        options.seed >= 0
+            ? static_cast<uint64_t>(options.seed)
+            : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 

@@ -58,7 +58,9 @@ GameBoot::~GameBoot() {
     _loop.RemoveSystem(&_systems->loads);
 }
 
-Engine::GameObject* GameBoot::projectContext() const { return _systems->projectContext.Get(); }
+Engine::GameObject* GameBoot::projectContext() const {
+    return _systems->projectContext.Get();
+}
 
 bool GameBoot::Start() {
     std::string error;

@@ -14,9 +14,9 @@ namespace Jointblade {
 
 /// Settings of a boot.
 struct GameBootDef {
-    std::string dataRoot;                        ///< Folder of the game's data (empty: the build's data/).
+    std::string dataRoot;  ///< Folder of the game's data (empty: the build's data/).
     std::string projectContext = "prefabs/ProjectContext";  ///< Prefab holding the project scope.
-    std::string firstScene = "scenes/Boot";      ///< Scene holding the SDK bootstrap.
+    std::string firstScene = "scenes/Boot";                 ///< Scene holding the SDK bootstrap.
     /// Finish background loads before each frame: headless runs on the virtual clock then see every load
     /// take the same number of frames, whatever the machine's speed.
     bool synchronousLoads = false;

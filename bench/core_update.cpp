@@ -19,11 +19,14 @@ void BM_FrameOfObjects(benchmark::State& state) {
     Engine::World world;
     Engine::FrameLoop loop(world);
     const int count = static_cast<int>(state.range(0));
-    for (int i = 0; i < count; ++i) Engine::GameObject::Create("Spinner")->AddComponent<Spinner>();
+    for (int i = 0; i < count; ++i)
+        Engine::GameObject::Create("Spinner")->AddComponent<Spinner>();
     loop.RunFrames(1);
-    for (auto _ : state) loop.Tick(1.0 / 60.0);
-    state.counters["ns_per_object"] = benchmark::Counter(static_cast<double>(state.iterations()) * count,
-                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    for (auto _ : state)
+        loop.Tick(1.0 / 60.0);
+    state.counters["ns_per_object"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * count,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FrameOfObjects)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 

@@ -86,9 +86,11 @@ public:
     template <typename T>
     static constexpr uint8_t MessageMaskOf() {
         uint8_t mask = 0;
-        if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) mask |= kMessageFixedUpdate;
+        if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>)
+            mask |= kMessageFixedUpdate;
         if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) mask |= kMessageUpdate;
-        if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) mask |= kMessageLateUpdate;
+        if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>)
+            mask |= kMessageLateUpdate;
         return mask;
     }
 
@@ -123,6 +125,6 @@ private:
 
 }  // namespace Engine
 
+#include "engine/core/ComponentInline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/core/ComponentInline.h"

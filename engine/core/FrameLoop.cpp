@@ -16,24 +16,31 @@ FrameLoop* gLoop = nullptr;
 constexpr double kStepSlack = 1e-7;
 }  // namespace
 
-FrameLoop::FrameLoop(World& world, const FrameLoopDef& def) : _world(world), _def(def) { gLoop = this; }
+FrameLoop::FrameLoop(World& world, const FrameLoopDef& def) : _world(world), _def(def) {
+    gLoop = this;
+}
 
 FrameLoop::~FrameLoop() {
     if (gLoop == this) gLoop = nullptr;
 }
 
-FrameLoop* FrameLoop::Current() { return gLoop; }
+FrameLoop* FrameLoop::Current() {
+    return gLoop;
+}
 
 void FrameLoop::AddSystem(EngineSystem* system) {
     if (std::find(_systems.begin(), _systems.end(), system) == _systems.end()) _systems.push_back(system);
 }
 
-void FrameLoop::RemoveSystem(EngineSystem* system) { std::erase(_systems, system); }
+void FrameLoop::RemoveSystem(EngineSystem* system) {
+    std::erase(_systems, system);
+}
 
 void FrameLoop::Tick(double realDeltaSeconds) {
     Time::BeginFrame(std::max(0.0, realDeltaSeconds));
 
-    for (EngineSystem* s : _systems) s->PollInput();
+    for (EngineSystem* s : _systems)
+        s->PollInput();
 
     _world.RunPendingStarts();
     _accumulator += Time::deltaTime();
@@ -43,34 +50,41 @@ void FrameLoop::Tick(double realDeltaSeconds) {
         const float dt = Time::fixedDeltaTime();
         Time::BeginFixedStep();
         _world.RunFixedUpdate();
-        for (EngineSystem* s : _systems) s->StepPhysics(dt);
+        for (EngineSystem* s : _systems)
+            s->StepPhysics(dt);
         _world.routines().ResumeFixedStep();
         Time::EndFixedStep();
         _accumulator -= dt;
         ++steps;
         _world.RunPendingStarts();
     }
-    if (steps == _def.maxFixedStepsPerFrame) _accumulator = std::min<double>(_accumulator, Time::fixedDeltaTime());
+    if (steps == _def.maxFixedStepsPerFrame)
+        _accumulator = std::min<double>(_accumulator, Time::fixedDeltaTime());
     if (_accumulator < 0) _accumulator = 0;
     _lastFixedSteps = steps;
     _totalFixedSteps += static_cast<uint64_t>(steps);
 
     _world.RunUpdate();
     _world.routines().ResumeFrame(Time::frameCount(), Time::time(), Time::realtimeSinceStartup());
-    for (EngineSystem* s : _systems) s->AdvanceAnimations(Time::deltaTime(), Time::unscaledDeltaTime());
+    for (EngineSystem* s : _systems)
+        s->AdvanceAnimations(Time::deltaTime(), Time::unscaledDeltaTime());
     _world.RunLateUpdate();
     _world.ProcessDestroyQueue();
-    for (EngineSystem* s : _systems) s->Render();
-    for (EngineSystem* s : _systems) s->Present();
+    for (EngineSystem* s : _systems)
+        s->Render();
+    for (EngineSystem* s : _systems)
+        s->Present();
 }
 
 void FrameLoop::RunFrames(int count) {
-    for (int i = 0; i < count && !_quit; ++i) Tick(_def.virtualFrameSeconds);
+    for (int i = 0; i < count && !_quit; ++i)
+        Tick(_def.virtualFrameSeconds);
 }
 
 void FrameLoop::RunSeconds(double seconds) {
     const double end = Time::realtimeSinceStartup() + seconds - 1e-9;
-    while (Time::realtimeSinceStartup() < end && !_quit) Tick(_def.virtualFrameSeconds);
+    while (Time::realtimeSinceStartup() < end && !_quit)
+        Tick(_def.virtualFrameSeconds);
 }
 
 }  // namespace Engine

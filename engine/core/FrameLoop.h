@@ -1,4 +1,5 @@
-// The frame loop: input, fixed steps with an accumulator, Update, routines, tweens, LateUpdate, destroys, render.
+// The frame loop: input, fixed steps with an accumulator, Update, routines, tweens, LateUpdate, destroys,
+// render.
 #pragma once
 
 #include <cstdint>

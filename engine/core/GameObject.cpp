@@ -17,7 +17,8 @@ GameObject::GameObject(std::string name) : _name(std::move(name)) {
 
 GameObject::~GameObject() {
     // Components go in reverse order, the transform last.
-    while (_components.size() > 1) _components.pop_back();
+    while (_components.size() > 1)
+        _components.pop_back();
     _components.clear();
 }
 
@@ -28,7 +29,9 @@ GameObject* GameObject::Create(const std::string& name, Transform* parent) {
     return go;
 }
 
-void GameObject::SetLayer(int layer) { _layer = std::clamp(layer, 0, 31); }
+void GameObject::SetLayer(int layer) {
+    _layer = std::clamp(layer, 0, 31);
+}
 
 void GameObject::PropagateActive(bool parentActive) {
     const bool now = parentActive && _activeSelf;
@@ -42,11 +45,14 @@ void GameObject::PropagateActive(bool parentActive) {
             if (i > 0) world->ActivateComponent(_components[i].get());
         }
         const std::vector<Transform*> kids = _transform->children();
-        for (Transform* child : kids) child->gameObject()->PropagateActive(_activeInHierarchy);
+        for (Transform* child : kids)
+            child->gameObject()->PropagateActive(_activeInHierarchy);
     } else {
         const std::vector<Transform*> kids = _transform->children();
-        for (Transform* child : kids) child->gameObject()->PropagateActive(false);
-        for (size_t i = 1; i < _components.size(); ++i) world->DeactivateComponent(_components[i].get(), true);
+        for (Transform* child : kids)
+            child->gameObject()->PropagateActive(false);
+        for (size_t i = 1; i < _components.size(); ++i)
+            world->DeactivateComponent(_components[i].get(), true);
     }
 }
 
@@ -87,7 +93,8 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> t) {
     t->_parent = old->_parent;
     if (t->_parent) std::replace(t->_parent->_children.begin(), t->_parent->_children.end(), old, t.get());
     t->_children = std::move(old->_children);
-    for (Transform* c : t->_children) c->_parent = t.get();
+    for (Transform* c : t->_children)
+        c->_parent = t.get();
     old->_parent = nullptr;
     old->_children.clear();
     _transform = t.get();
@@ -102,7 +109,8 @@ void Destroy(GameObject* object) {
 void Destroy(Component* component) {
     if (!component || !World::Current()) return;
     if (component == component->gameObject()->transform()) {
-        Log::Warning("Destroying a transform is not allowed; destroy its object instead ({})", component->name());
+        Log::Warning("Destroying a transform is not allowed; destroy its object instead ({})",
+                     component->name());
         return;
     }
     World::Current()->QueueDestroy(component);
@@ -116,14 +124,18 @@ void DestroyImmediate(GameObject* object) {
 
 Component::~Component() = default;
 
-Transform* Component::transform() const { return _gameObject ? _gameObject->transform() : nullptr; }
+Transform* Component::transform() const {
+    return _gameObject ? _gameObject->transform() : nullptr;
+}
 
 const std::string& Component::name() const {
     static const std::string empty;
     return _gameObject ? _gameObject->name() : empty;
 }
 
-bool Component::CompareTag(const std::string& tag) const { return _gameObject && _gameObject->CompareTag(tag); }
+bool Component::CompareTag(const std::string& tag) const {
+    return _gameObject && _gameObject->CompareTag(tag);
+}
 
 bool Component::isActiveAndEnabled() const {
     return _gameObject && _gameObject->activeInHierarchy() && enabled() && _awoken;
@@ -148,8 +160,10 @@ void Component::StopAllRoutines() {
 void Component::NotifyEnabledChanged(bool nowEnabled) {
     if (!_gameObject || !_gameObject->activeInHierarchy() || !_awoken) return;
     World* world = World::Current();
-    if (nowEnabled) world->ActivateComponent(this);
-    else world->DeactivateComponent(this, false);
+    if (nowEnabled)
+        world->ActivateComponent(this);
+    else
+        world->DeactivateComponent(this, false);
 }
 
 void Behaviour::SetEnabled(bool value) {

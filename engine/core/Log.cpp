@@ -24,9 +24,12 @@ LogState& State() {
 }
 const char* LevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "INFO";
-        case LogLevel::Warning: return "WARNING";
-        case LogLevel::Error: return "ERROR";
+        case LogLevel::Info:
+            return "INFO";
+        case LogLevel::Warning:
+            return "WARNING";
+        case LogLevel::Error:
+            return "ERROR";
     }
     return "INFO";
 }
@@ -60,9 +63,11 @@ void Log::Write(LogLevel level, std::string_view message) {
             fmt::print(s.file, "{} {} {}\n", UtcTimestamp(' '), LevelName(level), message);
             std::fflush(s.file);
         }
-        for (auto& [id, l] : s.listeners) listeners.push_back(l);
+        for (auto& [id, l] : s.listeners)
+            listeners.push_back(l);
     }
-    for (auto& l : listeners) l(level, message);
+    for (auto& l : listeners)
+        l(level, message);
 }
 
 void Log::SetFile(const std::string& path) {
@@ -97,10 +102,13 @@ int Log::ErrorCount() {
 }
 
 LogCapture::LogCapture() {
-    _id = Log::AddListener([this](LogLevel level, std::string_view m) { _lines.emplace_back(level, std::string(m)); });
+    _id = Log::AddListener(
+        [this](LogLevel level, std::string_view m) { _lines.emplace_back(level, std::string(m)); });
 }
 
-LogCapture::~LogCapture() { Log::RemoveListener(_id); }
+LogCapture::~LogCapture() {
+    Log::RemoveListener(_id);
+}
 
 bool LogCapture::Has(std::string_view text) const {
     for (auto& [level, m] : _lines)
@@ -116,7 +124,8 @@ bool LogCapture::Contains(std::string_view text) const {
 
 int LogCapture::Count(LogLevel level) const {
     int n = 0;
-    for (auto& [l, m] : _lines) n += l == level;
+    for (auto& [l, m] : _lines)
+        n += l == level;
     return n;
 }
 

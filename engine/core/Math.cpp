@@ -35,20 +35,25 @@ float DeltaAngle(float current, float target) {
 namespace {
 // Ken Perlin's reference permutation, repeated to avoid index wrapping.
 const uint8_t kPerm[256] = {
-    151, 160, 137, 91,  90,  15,  131, 13,  201, 95,  96,  53,  194, 233, 7,   225, 140, 36,  103, 30,  69,  142,
-    8,   99,  37,  240, 21,  10,  23,  190, 6,   148, 247, 120, 234, 75,  0,   26,  197, 62,  94,  252, 219, 203,
-    117, 35,  11,  32,  57,  177, 33,  88,  237, 149, 56,  87,  174, 20,  125, 136, 171, 168, 68,  175, 74,  165,
-    71,  134, 139, 48,  27,  166, 77,  146, 158, 231, 83,  111, 229, 122, 60,  211, 133, 230, 220, 105, 92,  41,
-    55,  46,  245, 40,  244, 102, 143, 54,  65,  25,  63,  161, 1,   216, 80,  73,  209, 76,  132, 187, 208, 89,
-    18,  169, 200, 196, 135, 130, 116, 188, 159, 86,  164, 100, 109, 198, 173, 186, 3,   64,  52,  217, 226, 250,
-    124, 123, 5,   202, 38,  147, 118, 126, 255, 82,  85,  212, 207, 206, 59,  227, 47,  16,  58,  17,  182, 189,
-    28,  42,  223, 183, 170, 213, 119, 248, 152, 2,   44,  154, 163, 70,  221, 153, 101, 155, 167, 43,  172, 9,
-    129, 22,  39,  253, 19,  98,  108, 110, 79,  113, 224, 232, 178, 185, 112, 104, 218, 246, 97,  228, 251, 34,
-    242, 193, 238, 210, 144, 12,  191, 179, 162, 241, 81,  51,  145, 235, 249, 14,  239, 107, 49,  192, 214, 31,
-    181, 199, 106, 157, 184, 84,  204, 176, 115, 121, 50,  45,  127, 4,   150, 254, 138, 236, 205, 93,  222, 114,
-    67,  29,  24,  72,  243, 141, 128, 195, 78,  66,  215, 61,  156, 180};
-inline int Perm(int i) { return kPerm[i & 255]; }
-inline float Fade(float t) { return t * t * t * (t * (t * 6 - 15) + 10); }
+    151, 160, 137, 91,  90,  15,  131, 13,  201, 95,  96,  53,  194, 233, 7,   225, 140, 36,  103, 30,
+    69,  142, 8,   99,  37,  240, 21,  10,  23,  190, 6,   148, 247, 120, 234, 75,  0,   26,  197, 62,
+    94,  252, 219, 203, 117, 35,  11,  32,  57,  177, 33,  88,  237, 149, 56,  87,  174, 20,  125, 136,
+    171, 168, 68,  175, 74,  165, 71,  134, 139, 48,  27,  166, 77,  146, 158, 231, 83,  111, 229, 122,
+    60,  211, 133, 230, 220, 105, 92,  41,  55,  46,  245, 40,  244, 102, 143, 54,  65,  25,  63,  161,
+    1,   216, 80,  73,  209, 76,  132, 187, 208, 89,  18,  169, 200, 196, 135, 130, 116, 188, 159, 86,
+    164, 100, 109, 198, 173, 186, 3,   64,  52,  217, 226, 250, 124, 123, 5,   202, 38,  147, 118, 126,
+    255, 82,  85,  212, 207, 206, 59,  227, 47,  16,  58,  17,  182, 189, 28,  42,  223, 183, 170, 213,
+    119, 248, 152, 2,   44,  154, 163, 70,  221, 153, 101, 155, 167, 43,  172, 9,   129, 22,  39,  253,
+    19,  98,  108, 110, 79,  113, 224, 232, 178, 185, 112, 104, 218, 246, 97,  228, 251, 34,  242, 193,
+    238, 210, 144, 12,  191, 179, 162, 241, 81,  51,  145, 235, 249, 14,  239, 107, 49,  192, 214, 31,
+    181, 199, 106, 157, 184, 84,  204, 176, 115, 121, 50,  45,  127, 4,   150, 254, 138, 236, 205, 93,
+    222, 114, 67,  29,  24,  72,  243, 141, 128, 195, 78,  66,  215, 61,  156, 180};
+inline int Perm(int i) {
+    return kPerm[i & 255];
+}
+inline float Fade(float t) {
+    return t * t * t * (t * (t * 6 - 15) + 10);
+}
 inline float Grad(int hash, float x, float y) {
     const int h = hash & 7;
     const float u = h < 4 ? x : y;
@@ -98,7 +103,9 @@ Vector3 Vector3::Project(const Vector3& v, const Vector3& onNormal) {
     return onNormal * (Dot(v, onNormal) / sq);
 }
 
-Vector3 Vector3::ProjectOnPlane(const Vector3& v, const Vector3& planeNormal) { return v - Project(v, planeNormal); }
+Vector3 Vector3::ProjectOnPlane(const Vector3& v, const Vector3& planeNormal) {
+    return v - Project(v, planeNormal);
+}
 
 float Vector3::Angle(const Vector3& from, const Vector3& to) {
     const float denom = std::sqrt(from.sqrMagnitude() * to.sqrMagnitude());
@@ -106,8 +113,8 @@ float Vector3::Angle(const Vector3& from, const Vector3& to) {
     return std::acos(Mathf::Clamp(Dot(from, to) / denom, -1.0f, 1.0f)) * Mathf::Rad2Deg;
 }
 
-Vector3 Vector3::SmoothDamp(const Vector3& current, const Vector3& target, Vector3& velocity, float smoothTime,
-                            float deltaTime) {
+Vector3 Vector3::SmoothDamp(const Vector3& current, const Vector3& target, Vector3& velocity,
+                            float smoothTime, float deltaTime) {
     return {Mathf::SmoothDamp(current.x, target.x, velocity.x, smoothTime, deltaTime),
             Mathf::SmoothDamp(current.y, target.y, velocity.y, smoothTime, deltaTime),
             Mathf::SmoothDamp(current.z, target.z, velocity.z, smoothTime, deltaTime)};
@@ -123,7 +130,8 @@ Quaternion Quaternion::AngleAxis(float angleDeg, const Vector3& axis) {
 
 Quaternion Quaternion::Euler(float xDeg, float yDeg, float zDeg) {
     // Z first, then X, then Y: q = qy * qx * qz.
-    return AngleAxis(yDeg, Vector3::up()) * AngleAxis(xDeg, Vector3::right()) * AngleAxis(zDeg, Vector3::forward());
+    return AngleAxis(yDeg, Vector3::up()) * AngleAxis(xDeg, Vector3::right()) *
+           AngleAxis(zDeg, Vector3::forward());
 }
 
 Vector3 Quaternion::operator*(const Vector3& v) const {
@@ -146,12 +154,15 @@ Vector3 Quaternion::eulerAngles() const {
     if (std::fabs(sinX) >= 0.99999f) {
         // Gimbal lock: fold Z into Y.
         ex = std::copysign(90.0f, sinX);
-        ey = std::atan2(-2.0f * (q.x * q.z - q.w * q.y), 1.0f - 2.0f * (q.y * q.y + q.z * q.z)) * Mathf::Rad2Deg;
+        ey = std::atan2(-2.0f * (q.x * q.z - q.w * q.y), 1.0f - 2.0f * (q.y * q.y + q.z * q.z)) *
+             Mathf::Rad2Deg;
         ez = 0.0f;
     } else {
         ex = std::asin(sinX) * Mathf::Rad2Deg;
-        ey = std::atan2(2.0f * (q.x * q.z + q.w * q.y), 1.0f - 2.0f * (q.x * q.x + q.y * q.y)) * Mathf::Rad2Deg;
-        ez = std::atan2(2.0f * (q.x * q.y + q.w * q.z), 1.0f - 2.0f * (q.x * q.x + q.z * q.z)) * Mathf::Rad2Deg;
+        ey = std::atan2(2.0f * (q.x * q.z + q.w * q.y), 1.0f - 2.0f * (q.x * q.x + q.y * q.y)) *
+             Mathf::Rad2Deg;
+        ez = std::atan2(2.0f * (q.x * q.y + q.w * q.z), 1.0f - 2.0f * (q.x * q.x + q.z * q.z)) *
+             Mathf::Rad2Deg;
     }
     auto wrap = [](float a) {
         a = std::fmod(a, 360.0f);
@@ -230,14 +241,15 @@ Quaternion Quaternion::Slerp(const Quaternion& a, const Quaternion& bIn, float t
     const float omega = std::acos(cosom);
     const float sinom = std::sin(omega);
     const float s0 = std::sin((1 - t) * omega) / sinom, s1 = std::sin(t * omega) / sinom;
-    return Quaternion{a.x * s0 + b.x * s1, a.y * s0 + b.y * s1, a.z * s0 + b.z * s1, a.w * s0 + b.w * s1}.normalized();
+    return Quaternion{a.x * s0 + b.x * s1, a.y * s0 + b.y * s1, a.z * s0 + b.z * s1, a.w * s0 + b.w * s1}
+        .normalized();
 }
 
 Quaternion Quaternion::Lerp(const Quaternion& a, const Quaternion& b, float t) {
     t = Mathf::Clamp01(t);
     const float sign = Dot(a, b) < 0 ? -1.0f : 1.0f;
-    return Quaternion{a.x + (b.x * sign - a.x) * t, a.y + (b.y * sign - a.y) * t, a.z + (b.z * sign - a.z) * t,
-                      a.w + (b.w * sign - a.w) * t}
+    return Quaternion{a.x + (b.x * sign - a.x) * t, a.y + (b.y * sign - a.y) * t,
+                      a.z + (b.z * sign - a.z) * t, a.w + (b.w * sign - a.w) * t}
         .normalized();
 }
 
@@ -262,10 +274,14 @@ bool Color::FromHex(const char* text, Color& out) {
         for (int k = 0; k < 2; ++k) {
             const char c = text[1 + i * 2 + k];
             unsigned d;
-            if (c >= '0' && c <= '9') d = c - '0';
-            else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
-            else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
-            else return false;
+            if (c >= '0' && c <= '9')
+                d = c - '0';
+            else if (c >= 'a' && c <= 'f')
+                d = c - 'a' + 10;
+            else if (c >= 'A' && c <= 'F')
+                d = c - 'A' + 10;
+            else
+                return false;
             byte = byte * 16 + d;
         }
         v[i] = byte;
@@ -333,7 +349,8 @@ Matrix4x4 Matrix4x4::operator*(const Matrix4x4& o) const {
     for (int c = 0; c < 4; ++c)
         for (int r = 0; r < 4; ++r) {
             float sum = 0;
-            for (int k = 0; k < 4; ++k) sum += m[k][r] * o.m[c][k];
+            for (int k = 0; k < 4; ++k)
+                sum += m[k][r] * o.m[c][k];
             out.m[c][r] = sum;
         }
     return out;
@@ -352,12 +369,15 @@ Vector3 Matrix4x4::MultiplyPoint(const Vector3& p) const {
     return r.xyz();
 }
 
-Vector3 Matrix4x4::MultiplyVector(const Vector3& v) const { return (*this * Vector4(v, 0.0f)).xyz(); }
+Vector3 Matrix4x4::MultiplyVector(const Vector3& v) const {
+    return (*this * Vector4(v, 0.0f)).xyz();
+}
 
 Matrix4x4 Matrix4x4::transpose() const {
     Matrix4x4 out;
     for (int c = 0; c < 4; ++c)
-        for (int r = 0; r < 4; ++r) out.m[c][r] = m[r][c];
+        for (int r = 0; r < 4; ++r)
+            out.m[c][r] = m[r][c];
     return out;
 }
 
@@ -402,7 +422,8 @@ Matrix4x4 Matrix4x4::inverse() const {
     det = 1.0f / det;
     Matrix4x4 out;
     float* o = &out.m[0][0];
-    for (int i = 0; i < 16; ++i) o[i] = inv[i] * det;
+    for (int i = 0; i < 16; ++i)
+        o[i] = inv[i] * det;
     return out;
 }
 

@@ -15,15 +15,25 @@ inline constexpr float Deg2Rad = PI / 180.0f;
 inline constexpr float Rad2Deg = 180.0f / PI;
 inline constexpr float Epsilon = 1e-6f;
 /// Clamps to [lo, hi].
-inline float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
+inline float Clamp(float v, float lo, float hi) {
+    return v < lo ? lo : (v > hi ? hi : v);
+}
 /// Clamps to [0, 1].
-inline float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
+inline float Clamp01(float v) {
+    return Clamp(v, 0.0f, 1.0f);
+}
 /// Linear interpolation with t clamped to [0, 1].
-inline float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
+inline float Lerp(float a, float b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
 /// Linear interpolation without clamping.
-inline float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
+inline float LerpUnclamped(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 /// Where v lies between a and b, clamped to [0, 1].
-inline float InverseLerp(float a, float b, float v) { return a == b ? 0.0f : Clamp01((v - a) / (b - a)); }
+inline float InverseLerp(float a, float b, float v) {
+    return a == b ? 0.0f : Clamp01((v - a) / (b - a));
+}
 /// Moves current toward target by at most maxDelta.
 inline float MoveTowards(float current, float target, float maxDelta) {
     if (std::fabs(target - current) <= maxDelta) return target;
@@ -51,27 +61,47 @@ struct Vector2 {
     constexpr Vector2 operator-() const { return {-x, -y}; }
     constexpr Vector2 operator*(float s) const { return {x * s, y * s}; }
     constexpr Vector2 operator/(float s) const { return {x / s, y / s}; }
-    Vector2& operator+=(Vector2 o) { x += o.x; y += o.y; return *this; }
-    Vector2& operator-=(Vector2 o) { x -= o.x; y -= o.y; return *this; }
-    Vector2& operator*=(float s) { x *= s; y *= s; return *this; }
+    Vector2& operator+=(Vector2 o) {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    Vector2& operator-=(Vector2 o) {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
+    Vector2& operator*=(float s) {
+        x *= s;
+        y *= s;
+        return *this;
+    }
     constexpr bool operator==(const Vector2&) const = default;
     /// Length of the vector.
     float magnitude() const { return std::sqrt(x * x + y * y); }
     /// Squared length.
     constexpr float sqrMagnitude() const { return x * x + y * y; }
     /// Unit vector in the same direction, or zero.
-    Vector2 normalized() const { float m = magnitude(); return m > 1e-5f ? *this / m : Vector2{}; }
+    Vector2 normalized() const {
+        float m = magnitude();
+        return m > 1e-5f ? *this / m : Vector2{};
+    }
     static constexpr Vector2 zero() { return {0, 0}; }
     static constexpr Vector2 one() { return {1, 1}; }
     /// Component-wise product.
     static constexpr Vector2 Scale(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
     static float Dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
     static float Distance(Vector2 a, Vector2 b) { return (a - b).magnitude(); }
-    static Vector2 Lerp(Vector2 a, Vector2 b, float t) { t = Mathf::Clamp01(t); return a + (b - a) * t; }
+    static Vector2 Lerp(Vector2 a, Vector2 b, float t) {
+        t = Mathf::Clamp01(t);
+        return a + (b - a) * t;
+    }
     /// Clamps the length to maxLength.
     static Vector2 ClampMagnitude(Vector2 v, float maxLength);
 };
-constexpr Vector2 operator*(float s, Vector2 v) { return v * s; }
+constexpr Vector2 operator*(float s, Vector2 v) {
+    return v * s;
+}
 
 /// A 3D vector in metres (positions), metres per second (velocities) or degrees (Euler angles).
 struct Vector3 {
@@ -84,10 +114,30 @@ struct Vector3 {
     constexpr Vector3 operator-() const { return {-x, -y, -z}; }
     constexpr Vector3 operator*(float s) const { return {x * s, y * s, z * s}; }
     constexpr Vector3 operator/(float s) const { return {x / s, y / s, z / s}; }
-    Vector3& operator+=(const Vector3& o) { x += o.x; y += o.y; z += o.z; return *this; }
-    Vector3& operator-=(const Vector3& o) { x -= o.x; y -= o.y; z -= o.z; return *this; }
-    Vector3& operator*=(float s) { x *= s; y *= s; z *= s; return *this; }
-    Vector3& operator/=(float s) { x /= s; y /= s; z /= s; return *this; }
+    Vector3& operator+=(const Vector3& o) {
+        x += o.x;
+        y += o.y;
+        z += o.z;
+        return *this;
+    }
+    Vector3& operator-=(const Vector3& o) {
+        x -= o.x;
+        y -= o.y;
+        z -= o.z;
+        return *this;
+    }
+    Vector3& operator*=(float s) {
+        x *= s;
+        y *= s;
+        z *= s;
+        return *this;
+    }
+    Vector3& operator/=(float s) {
+        x /= s;
+        y /= s;
+        z /= s;
+        return *this;
+    }
     constexpr bool operator==(const Vector3&) const = default;
     float& operator[](int i) { return i == 0 ? x : (i == 1 ? y : z); }
     float operator[](int i) const { return i == 0 ? x : (i == 1 ? y : z); }
@@ -96,7 +146,10 @@ struct Vector3 {
     /// Squared length.
     constexpr float sqrMagnitude() const { return x * x + y * y + z * z; }
     /// Unit vector in the same direction, or zero for a tiny vector.
-    Vector3 normalized() const { float m = magnitude(); return m > 1e-5f ? *this / m : Vector3{}; }
+    Vector3 normalized() const {
+        float m = magnitude();
+        return m > 1e-5f ? *this / m : Vector3{};
+    }
     /// Drops the Z component.
     constexpr Vector2 xy() const { return {x, y}; }
 
@@ -108,28 +161,42 @@ struct Vector3 {
     static constexpr Vector3 left() { return {-1, 0, 0}; }
     static constexpr Vector3 forward() { return {0, 0, 1}; }
     static constexpr Vector3 back() { return {0, 0, -1}; }
-    static constexpr float Dot(const Vector3& a, const Vector3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+    static constexpr float Dot(const Vector3& a, const Vector3& b) {
+        return a.x * b.x + a.y * b.y + a.z * b.z;
+    }
     static constexpr Vector3 Cross(const Vector3& a, const Vector3& b) {
         return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
     }
     /// Component-wise product.
-    static constexpr Vector3 Scale(const Vector3& a, const Vector3& b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+    static constexpr Vector3 Scale(const Vector3& a, const Vector3& b) {
+        return {a.x * b.x, a.y * b.y, a.z * b.z};
+    }
     static float Distance(const Vector3& a, const Vector3& b) { return (a - b).magnitude(); }
-    static Vector3 Lerp(const Vector3& a, const Vector3& b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
-    static constexpr Vector3 LerpUnclamped(const Vector3& a, const Vector3& b, float t) { return a + (b - a) * t; }
+    static Vector3 Lerp(const Vector3& a, const Vector3& b, float t) {
+        return LerpUnclamped(a, b, Mathf::Clamp01(t));
+    }
+    static constexpr Vector3 LerpUnclamped(const Vector3& a, const Vector3& b, float t) {
+        return a + (b - a) * t;
+    }
     static Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDistance);
     static Vector3 ClampMagnitude(const Vector3& v, float maxLength);
     static Vector3 Project(const Vector3& v, const Vector3& onNormal);
     static Vector3 ProjectOnPlane(const Vector3& v, const Vector3& planeNormal);
     /// Unsigned angle between two vectors in degrees.
     static float Angle(const Vector3& from, const Vector3& to);
-    static Vector3 Min(const Vector3& a, const Vector3& b) { return {std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)}; }
-    static Vector3 Max(const Vector3& a, const Vector3& b) { return {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)}; }
+    static Vector3 Min(const Vector3& a, const Vector3& b) {
+        return {std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)};
+    }
+    static Vector3 Max(const Vector3& a, const Vector3& b) {
+        return {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)};
+    }
     /// Critically damped spring toward target per component.
-    static Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& velocity, float smoothTime,
-                              float deltaTime);
+    static Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& velocity,
+                              float smoothTime, float deltaTime);
 };
-constexpr Vector3 operator*(float s, const Vector3& v) { return v * s; }
+constexpr Vector3 operator*(float s, const Vector3& v) {
+    return v * s;
+}
 
 /// A 4D vector (homogeneous points, shader parameters).
 struct Vector4 {
@@ -157,7 +224,9 @@ struct Quaternion {
     /// The rotation that turns from onto to.
     static Quaternion FromToRotation(const Vector3& from, const Vector3& to);
     static Quaternion Inverse(const Quaternion& q) { return {-q.x, -q.y, -q.z, q.w}; }
-    static float Dot(const Quaternion& a, const Quaternion& b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+    static float Dot(const Quaternion& a, const Quaternion& b) {
+        return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+    }
     /// Angle in degrees between two rotations.
     static float Angle(const Quaternion& a, const Quaternion& b);
     /// Spherical interpolation along the shortest arc, t clamped to [0, 1].
@@ -236,7 +305,9 @@ struct Rect {
     constexpr float yMax() const { return y + height; }
     constexpr Vector2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
     constexpr Vector2 size() const { return {width, height}; }
-    constexpr bool Contains(Vector2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
+    constexpr bool Contains(Vector2 p) const {
+        return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height;
+    }
     constexpr bool operator==(const Rect&) const = default;
 };
 

@@ -45,7 +45,9 @@ Object::~Object() {
     --r.live;
 }
 
-bool Object::IsAlive(ObjectId id) { return Find(id) != nullptr; }
+bool Object::IsAlive(ObjectId id) {
+    return Find(id) != nullptr;
+}
 
 Object* Object::Find(ObjectId id) {
     const Registry& r = GetRegistry();
@@ -54,6 +56,8 @@ Object* Object::Find(ObjectId id) {
     return slot.generation == id.generation ? slot.object : nullptr;
 }
 
-uint32_t Object::LiveCount() { return GetRegistry().live; }
+uint32_t Object::LiveCount() {
+    return GetRegistry().live;
+}
 
 }  // namespace Engine

@@ -40,7 +40,9 @@ int Random::Range(int minInclusive, int maxExclusive) {
     return static_cast<int>(static_cast<int64_t>(minInclusive) + static_cast<int64_t>(r));
 }
 
-float Random::value() { return static_cast<float>(NextUInt() / 4294967295.0); }
+float Random::value() {
+    return static_cast<float>(NextUInt() / 4294967295.0);
+}
 
 float Random::Range(float minInclusive, float maxInclusive) {
     return minInclusive + (maxInclusive - minInclusive) * value();

@@ -7,7 +7,8 @@
 
 namespace Engine {
 
-/// Process-wide random numbers. Seeded with --seed; integer ranges exclude the maximum, float ranges include it.
+/// Process-wide random numbers. Seeded with --seed; integer ranges exclude the maximum, float ranges include
+/// it.
 class Random {
 public:
     /// Restarts the sequence from a seed.

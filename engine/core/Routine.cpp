@@ -40,7 +40,9 @@ void Routine::await_resume() const {
     if (_handle && _handle.promise().exception) std::rethrow_exception(_handle.promise().exception);
 }
 
-RoutineScheduler::~RoutineScheduler() { _tasks.clear(); }
+RoutineScheduler::~RoutineScheduler() {
+    _tasks.clear();
+}
 
 RoutineHandle RoutineScheduler::Start(Routine routine, const Object* owner) {
     if (!routine.valid() || routine.done()) return {};
@@ -96,7 +98,8 @@ void RoutineScheduler::StopAllOf(ObjectId owner) {
 }
 
 void RoutineScheduler::StopAll() {
-    for (auto& t : _tasks) t->stopped = true;
+    for (auto& t : _tasks)
+        t->stopped = true;
     if (_resumeDepth == 0) Sweep();
 }
 
@@ -108,7 +111,8 @@ bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
 
 size_t RoutineScheduler::Count() const {
     size_t n = 0;
-    for (auto& t : _tasks) n += !t->finished && !t->stopped;
+    for (auto& t : _tasks)
+        n += !t->finished && !t->stopped;
     return n;
 }
 
@@ -125,11 +129,21 @@ void RoutineScheduler::ResumeFrame(uint64_t frame, double gameTime, double realT
         bool ready = false;
         switch (t.wait) {
             case RoutineWait::None:
-            case RoutineWait::NextFrame: ready = true; break;
-            case RoutineWait::GameSeconds: ready = gameTime + 1e-9 >= t.resumeAt; break;
-            case RoutineWait::RealSeconds: ready = realTime + 1e-9 >= t.resumeAt; break;
-            case RoutineWait::Until: ready = !t.predicate || t.predicate(); break;
-            case RoutineWait::FixedStep: ready = false; break;
+            case RoutineWait::NextFrame:
+                ready = true;
+                break;
+            case RoutineWait::GameSeconds:
+                ready = gameTime + 1e-9 >= t.resumeAt;
+                break;
+            case RoutineWait::RealSeconds:
+                ready = realTime + 1e-9 >= t.resumeAt;
+                break;
+            case RoutineWait::Until:
+                ready = !t.predicate || t.predicate();
+                break;
+            case RoutineWait::FixedStep:
+                ready = false;
+                break;
         }
         if (!ready) continue;
         t.frameStarted = frame;
@@ -158,7 +172,8 @@ void RoutineScheduler::Sweep() {
     std::vector<std::unique_ptr<RoutineTask>> dead;
     auto it = std::stable_partition(_tasks.begin(), _tasks.end(),
                                     [](const auto& t) { return !t->finished && !t->stopped; });
-    for (auto d = it; d != _tasks.end(); ++d) dead.push_back(std::move(*d));
+    for (auto d = it; d != _tasks.end(); ++d)
+        dead.push_back(std::move(*d));
     _tasks.erase(it, _tasks.end());
     ++_resumeDepth;
     dead.clear();
@@ -167,7 +182,9 @@ void RoutineScheduler::Sweep() {
 
 namespace detail {
 
-bool WaitAwaiter::await_ready() const noexcept { return false; }
+bool WaitAwaiter::await_ready() const noexcept {
+    return false;
+}
 
 void WaitAwaiter::await_suspend(std::coroutine_handle<Routine::promise_type> h) noexcept {
     RoutineTask* task = h.promise().task;
@@ -175,19 +192,34 @@ void WaitAwaiter::await_suspend(std::coroutine_handle<Routine::promise_type> h) 
     task->leaf = h;
     task->wait = kind;
     switch (kind) {
-        case RoutineWait::GameSeconds: task->resumeAt = Time::time() + amount; break;
-        case RoutineWait::RealSeconds: task->resumeAt = Time::realtimeSinceStartup() + amount; break;
-        case RoutineWait::Until: task->predicate = predicate; break;
-        default: break;
+        case RoutineWait::GameSeconds:
+            task->resumeAt = Time::time() + amount;
+            break;
+        case RoutineWait::RealSeconds:
+            task->resumeAt = Time::realtimeSinceStartup() + amount;
+            break;
+        case RoutineWait::Until:
+            task->predicate = predicate;
+            break;
+        default:
+            break;
     }
 }
 
 }  // namespace detail
 
-detail::WaitAwaiter WaitSeconds(float seconds) { return {RoutineWait::GameSeconds, seconds, nullptr}; }
-detail::WaitAwaiter WaitRealtime(float seconds) { return {RoutineWait::RealSeconds, seconds, nullptr}; }
-detail::WaitAwaiter NextFrame() { return {RoutineWait::NextFrame, 0, nullptr}; }
-detail::WaitAwaiter WaitFixedStep() { return {RoutineWait::FixedStep, 0, nullptr}; }
+detail::WaitAwaiter WaitSeconds(float seconds) {
+    return {RoutineWait::GameSeconds, seconds, nullptr};
+}
+detail::WaitAwaiter WaitRealtime(float seconds) {
+    return {RoutineWait::RealSeconds, seconds, nullptr};
+}
+detail::WaitAwaiter NextFrame() {
+    return {RoutineWait::NextFrame, 0, nullptr};
+}
+detail::WaitAwaiter WaitFixedStep() {
+    return {RoutineWait::FixedStep, 0, nullptr};
+}
 detail::WaitAwaiter WaitUntil(std::function<bool()> predicate) {
     return {RoutineWait::Until, 0, std::move(predicate)};
 }

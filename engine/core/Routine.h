@@ -37,7 +37,9 @@ public:
         std::coroutine_handle<> continuation;
         std::exception_ptr exception;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
@@ -76,18 +78,19 @@ private:
 struct RoutineTask {
     uint32_t id = 0;
     Routine root;
-    ObjectId owner;                 ///< Component whose routine this is; null for free routines.
+    ObjectId owner;  ///< Component whose routine this is; null for free routines.
     bool hasOwner = false;
-    std::coroutine_handle<> leaf;   ///< The innermost suspended frame.
+    std::coroutine_handle<> leaf;  ///< The innermost suspended frame.
     RoutineWait wait = RoutineWait::None;
-    double resumeAt = 0;            ///< For timed waits: game or real time to resume at.
+    double resumeAt = 0;  ///< For timed waits: game or real time to resume at.
     std::function<bool()> predicate;
-    uint64_t frameStarted = 0;      ///< Frame of the last resume: never resumed twice in one frame.
+    uint64_t frameStarted = 0;  ///< Frame of the last resume: never resumed twice in one frame.
     bool finished = false;
     bool stopped = false;
 };
 
-/// Runs routines: one list, resumed in start order once per frame (and after fixed steps for those waiting on one).
+/// Runs routines: one list, resumed in start order once per frame (and after fixed steps for those waiting on
+/// one).
 class RoutineScheduler {
 public:
     RoutineScheduler() = default;

@@ -8,9 +8,15 @@ int gWidth = 540, gHeight = 960;
 float gDpi = 160.0f;
 }  // namespace
 
-int Screen::width() { return gWidth; }
-int Screen::height() { return gHeight; }
-float Screen::dpi() { return gDpi; }
+int Screen::width() {
+    return gWidth;
+}
+int Screen::height() {
+    return gHeight;
+}
+float Screen::dpi() {
+    return gDpi;
+}
 void Screen::SetSize(int width, int height, float dpi) {
     gWidth = width > 0 ? width : 1;
     gHeight = height > 0 ? height : 1;

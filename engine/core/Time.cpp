@@ -26,21 +26,49 @@ Clock& C() {
 }
 }  // namespace
 
-float Time::deltaTime() { return C().inFixed ? C().fixedDelta : C().frameDelta; }
-float Time::unscaledDeltaTime() { return C().unscaledDelta; }
-double Time::time() { return C().inFixed ? C().fixedTime : C().time; }
-double Time::unscaledTime() { return C().unscaledTime; }
-double Time::realtimeSinceStartup() { return C().realtime; }
-float Time::timeScale() { return C().timeScale; }
-void Time::SetTimeScale(float scale) { C().timeScale = std::max(0.0f, scale); }
-float Time::fixedDeltaTime() { return C().fixedDelta; }
-void Time::SetFixedDeltaTime(float seconds) { C().fixedDelta = std::max(0.0001f, seconds); }
-uint64_t Time::frameCount() { return C().frames; }
-bool Time::inFixedTimeStep() { return C().inFixed; }
-float Time::maximumDeltaTime() { return C().maxDelta; }
-void Time::SetMaximumDeltaTime(float seconds) { C().maxDelta = std::max(0.001f, seconds); }
+float Time::deltaTime() {
+    return C().inFixed ? C().fixedDelta : C().frameDelta;
+}
+float Time::unscaledDeltaTime() {
+    return C().unscaledDelta;
+}
+double Time::time() {
+    return C().inFixed ? C().fixedTime : C().time;
+}
+double Time::unscaledTime() {
+    return C().unscaledTime;
+}
+double Time::realtimeSinceStartup() {
+    return C().realtime;
+}
+float Time::timeScale() {
+    return C().timeScale;
+}
+void Time::SetTimeScale(float scale) {
+    C().timeScale = std::max(0.0f, scale);
+}
+float Time::fixedDeltaTime() {
+    return C().fixedDelta;
+}
+void Time::SetFixedDeltaTime(float seconds) {
+    C().fixedDelta = std::max(0.0001f, seconds);
+}
+uint64_t Time::frameCount() {
+    return C().frames;
+}
+bool Time::inFixedTimeStep() {
+    return C().inFixed;
+}
+float Time::maximumDeltaTime() {
+    return C().maxDelta;
+}
+void Time::SetMaximumDeltaTime(float seconds) {
+    C().maxDelta = std::max(0.001f, seconds);
+}
 
-void Time::ResetClock() { C() = Clock{}; }
+void Time::ResetClock() {
+    C() = Clock{};
+}
 
 void Time::BeginFrame(double realDelta) {
     Clock& c = C();
@@ -58,6 +86,8 @@ void Time::BeginFixedStep() {
     c.fixedTime += c.fixedDelta;
 }
 
-void Time::EndFixedStep() { C().inFixed = false; }
+void Time::EndFixedStep() {
+    C().inFixed = false;
+}
 
 }  // namespace Engine

@@ -12,11 +12,14 @@ Transform::~Transform() = default;
 void Transform::MarkDirty() {
     _dirty = true;
     ++_version;
-    for (Transform* c : _children) c->MarkDirty();
+    for (Transform* c : _children)
+        c->MarkDirty();
     OnTransformChanged();
 }
 
-uint64_t Transform::version() const { return _version; }
+uint64_t Transform::version() const {
+    return _version;
+}
 
 const Matrix4x4& Transform::localToWorldMatrix() const {
     if (_dirty) {
@@ -80,7 +83,8 @@ void Transform::SetLocalPositionAndRotation(const Vector3& p, const Quaternion& 
 
 Vector3 Transform::lossyScale() const {
     Vector3 s = _localScale;
-    for (Transform* p = _parent; p; p = p->_parent) s = Vector3::Scale(s, p->_localScale);
+    for (Transform* p = _parent; p; p = p->_parent)
+        s = Vector3::Scale(s, p->_localScale);
     return s;
 }
 
@@ -92,14 +96,18 @@ void Transform::LookAt(const Vector3& target, const Vector3& up) {
 
 void Transform::Rotate(const Vector3& eulerDeg, Space space) {
     const Quaternion q = Quaternion::Euler(eulerDeg);
-    if (space == Space::Self) SetLocalRotation(_localRotation * q);
-    else SetRotation(q * rotation());
+    if (space == Space::Self)
+        SetLocalRotation(_localRotation * q);
+    else
+        SetRotation(q * rotation());
 }
 
 void Transform::Rotate(const Vector3& axis, float angleDeg, Space space) {
     const Quaternion q = Quaternion::AngleAxis(angleDeg, axis);
-    if (space == Space::Self) SetLocalRotation(_localRotation * q);
-    else SetRotation(q * rotation());
+    if (space == Space::Self)
+        SetLocalRotation(_localRotation * q);
+    else
+        SetRotation(q * rotation());
 }
 
 void Transform::Translate(const Vector3& delta, Space space) {
@@ -117,18 +125,22 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent) parent->_children.push_back(this);
     if (worldPositionStays) {
         _localPosition = parent ? parent->InverseTransformPoint(worldPos) : worldPos;
-        _localRotation = parent ? (Quaternion::Inverse(parent->rotation()) * worldRot).normalized() : worldRot;
+        _localRotation =
+            parent ? (Quaternion::Inverse(parent->rotation()) * worldRot).normalized() : worldRot;
         const Vector3 ps = parent ? parent->lossyScale() : Vector3::one();
-        _localScale = {ps.x != 0 ? worldScale.x / ps.x : worldScale.x, ps.y != 0 ? worldScale.y / ps.y : worldScale.y,
+        _localScale = {ps.x != 0 ? worldScale.x / ps.x : worldScale.x,
+                       ps.y != 0 ? worldScale.y / ps.y : worldScale.y,
                        ps.z != 0 ? worldScale.z / ps.z : worldScale.z};
     }
     MarkDirty();
-    if (GameObject* go = gameObject()) go->PropagateActive(!parent || parent->gameObject()->activeInHierarchy());
+    if (GameObject* go = gameObject())
+        go->PropagateActive(!parent || parent->gameObject()->activeInHierarchy());
 }
 
 Transform* Transform::root() const {
     const Transform* t = this;
-    while (t->_parent) t = t->_parent;
+    while (t->_parent)
+        t = t->_parent;
     return const_cast<Transform*>(t);
 }
 

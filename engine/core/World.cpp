@@ -23,7 +23,9 @@ World::~World() {
     if (gCurrent == this) gCurrent = nullptr;
 }
 
-World* World::Current() { return gCurrent; }
+World* World::Current() {
+    return gCurrent;
+}
 
 GameObject* World::Adopt(std::unique_ptr<GameObject> object) {
     GameObject* raw = object.get();
@@ -58,7 +60,9 @@ GameObject* World::Find(const std::string& name) const {
     return nullptr;
 }
 
-void World::BeginConstruction() { ++_constructionDepth; }
+void World::BeginConstruction() {
+    ++_constructionDepth;
+}
 
 void World::EndConstruction() {
     if (_constructionDepth == 0) return;
@@ -67,7 +71,8 @@ void World::EndConstruction() {
     built.swap(_constructed);
     std::vector<ObjectId> ids;
     ids.reserve(built.size());
-    for (Component* c : built) ids.push_back(c->Id());
+    for (Component* c : built)
+        ids.push_back(c->Id());
     for (ObjectId id : ids) {
         auto* c = static_cast<Component*>(Object::Find(id));
         if (c && c->gameObject()->activeInHierarchy()) ActivateComponent(c);
@@ -153,9 +158,15 @@ void World::CallPhase(std::vector<Component*>& list, void (Component::*message)(
     }
 }
 
-void World::RunFixedUpdate() { CallPhase(_fixedList, &Component::FixedUpdate); }
-void World::RunUpdate() { CallPhase(_updateList, &Component::Update); }
-void World::RunLateUpdate() { CallPhase(_lateList, &Component::LateUpdate); }
+void World::RunFixedUpdate() {
+    CallPhase(_fixedList, &Component::FixedUpdate);
+}
+void World::RunUpdate() {
+    CallPhase(_updateList, &Component::Update);
+}
+void World::RunLateUpdate() {
+    CallPhase(_lateList, &Component::LateUpdate);
+}
 
 void World::QueueDestroy(GameObject* object) {
     if (object->_destroyQueued) return;
@@ -199,9 +210,11 @@ void World::DestroyNow(GameObject* object) {
     if (Transform* parent = object->transform()->parent()) std::erase(parent->_children, object->transform());
     object->transform()->_parent = nullptr;
     Release(object);
-    // The object table is compacted now so lookups never meet a freed slot; message lists wait for the frame end.
+    // The object table is compacted now so lookups never meet a freed slot; message lists wait for the frame
+    // end.
     std::erase_if(_objects, [](const auto& o) { return !o; });
-    for (size_t i = 0; i < _objects.size(); ++i) _objects[i]->_worldIndex = i;
+    for (size_t i = 0; i < _objects.size(); ++i)
+        _objects[i]->_worldIndex = i;
 }
 
 void World::DestroyTree(GameObject* object, bool sendMessages) {
@@ -214,13 +227,16 @@ void World::DestroyTree(GameObject* object, bool sendMessages) {
         }
     }
     const std::vector<Transform*> kids = object->transform()->children();
-    for (Transform* child : kids) DestroyTree(child->gameObject(), sendMessages);
+    for (Transform* child : kids)
+        DestroyTree(child->gameObject(), sendMessages);
 }
 
 void World::Release(GameObject* object) {
     const std::vector<Transform*> kids = object->transform()->children();
-    for (Transform* child : kids) Release(child->gameObject());
-    for (auto& c : object->_components) OnComponentRemoved(c.get());
+    for (Transform* child : kids)
+        Release(child->gameObject());
+    for (auto& c : object->_components)
+        OnComponentRemoved(c.get());
     const size_t index = object->_worldIndex;
     if (index < _objects.size() && _objects[index].get() == object) {
         std::unique_ptr<GameObject> doomed = std::move(_objects[index]);
@@ -235,7 +251,8 @@ void World::CompactLists() {
     std::vector<Component*>* lists[3] = {&_fixedList, &_updateList, &_lateList};
     for (int k = 0; k < 3; ++k) {
         std::erase(*lists[k], nullptr);
-        for (size_t i = 0; i < lists[k]->size(); ++i) (*lists[k])[i]->_listIndex[k] = static_cast<int32_t>(i);
+        for (size_t i = 0; i < lists[k]->size(); ++i)
+            (*lists[k])[i]->_listIndex[k] = static_cast<int32_t>(i);
     }
     std::erase(_startQueue, nullptr);
 }

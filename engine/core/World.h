@@ -68,7 +68,8 @@ public:
     void OnComponentRemoved(Component* component);
     /// Sends Awake (if due) and OnEnable to a component whose object just became active.
     void ActivateComponent(Component* component);
-    /// Sends OnDisable to a component that stopped being active; stops its routines when its object went inactive.
+    /// Sends OnDisable to a component that stopped being active; stops its routines when its object went
+    /// inactive.
     void DeactivateComponent(Component* component, bool stopRoutines);
     /// Takes ownership of a new object.
     GameObject* Adopt(std::unique_ptr<GameObject> object);
@@ -104,7 +105,8 @@ std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> out;
     for (auto& o : _objects) {
         if (!includeInactive && !o->activeInHierarchy()) continue;
-        for (T* c : o->GetComponents<T>()) out.push_back(c);
+        for (T* c : o->GetComponents<T>())
+            out.push_back(c);
     }
     return out;
 }

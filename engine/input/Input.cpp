@@ -18,7 +18,9 @@ State& S() {
     static State s;
     return s;
 }
-size_t Index(KeyCode k) { return std::min(static_cast<size_t>(k), kKeys - 1); }
+size_t Index(KeyCode k) {
+    return std::min(static_cast<size_t>(k), kKeys - 1);
+}
 }  // namespace
 
 void Input::BeginFrame() {
@@ -27,7 +29,8 @@ void Input::BeginFrame() {
     s.pending.clear();
     s.down.fill(false);
     s.up.fill(false);
-    for (auto& p : s.held) p.delta = {};
+    for (auto& p : s.held)
+        p.delta = {};
     for (auto& [key, isDown] : s.pendingKeys) {
         const size_t i = Index(key);
         if (isDown && !s.keys[i]) s.down[i] = true;
@@ -36,11 +39,14 @@ void Input::BeginFrame() {
     }
     s.pendingKeys.clear();
     for (const PointerEvent& e : s.frame) {
-        auto it = std::find_if(s.held.begin(), s.held.end(), [&](auto& p) { return p.pointerId == e.pointerId; });
+        auto it =
+            std::find_if(s.held.begin(), s.held.end(), [&](auto& p) { return p.pointerId == e.pointerId; });
         switch (e.phase) {
             case PointerPhase::Down:
-                if (it == s.held.end()) s.held.push_back({e.pointerId, e.position, e.position, {}});
-                else *it = {e.pointerId, e.position, e.position, {}};
+                if (it == s.held.end())
+                    s.held.push_back({e.pointerId, e.position, e.position, {}});
+                else
+                    *it = {e.pointerId, e.position, e.position, {}};
                 break;
             case PointerPhase::Move:
                 if (it != s.held.end()) {
@@ -56,18 +62,34 @@ void Input::BeginFrame() {
     }
 }
 
-void Input::InjectPointer(const PointerEvent& e) { S().pending.push_back(e); }
-void Input::InjectKey(KeyCode key, bool down) { S().pendingKeys.emplace_back(key, down); }
-const std::vector<PointerEvent>& Input::pointerEvents() { return S().frame; }
-const std::vector<PointerState>& Input::pointers() { return S().held; }
-bool Input::GetKey(KeyCode key) { return S().keys[Index(key)]; }
-bool Input::GetKeyDown(KeyCode key) { return S().down[Index(key)]; }
-bool Input::GetKeyUp(KeyCode key) { return S().up[Index(key)]; }
+void Input::InjectPointer(const PointerEvent& e) {
+    S().pending.push_back(e);
+}
+void Input::InjectKey(KeyCode key, bool down) {
+    S().pendingKeys.emplace_back(key, down);
+}
+const std::vector<PointerEvent>& Input::pointerEvents() {
+    return S().frame;
+}
+const std::vector<PointerState>& Input::pointers() {
+    return S().held;
+}
+bool Input::GetKey(KeyCode key) {
+    return S().keys[Index(key)];
+}
+bool Input::GetKeyDown(KeyCode key) {
+    return S().down[Index(key)];
+}
+bool Input::GetKeyUp(KeyCode key) {
+    return S().up[Index(key)];
+}
 bool Input::anyPointerDown() {
     for (auto& e : S().frame)
         if (e.phase == PointerPhase::Down) return true;
     return false;
 }
-void Input::Reset() { S() = State{}; }
+void Input::Reset() {
+    S() = State{};
+}
 
 }  // namespace Engine

@@ -5,6 +5,8 @@
 
 namespace Engine {
 
-void InputSystem::PollInput() { Input::BeginFrame(); }
+void InputSystem::PollInput() {
+    Input::BeginFrame();
+}
 
 }  // namespace Engine

@@ -26,7 +26,9 @@ SinkState& State() {
     return state;
 }
 
-std::string NowStamp() { return UtcTimestamp('T') + "Z"; }
+std::string NowStamp() {
+    return UtcTimestamp('T') + "Z";
+}
 
 void AppendLine(const std::string& line) {
     if (DataDir::Path().empty()) return;

@@ -34,8 +34,12 @@ bool DataDir::UsePlatformDefault(const std::string& organisation, const std::str
     return ok;
 }
 
-const std::string& DataDir::Path() { return Stored(); }
+const std::string& DataDir::Path() {
+    return Stored();
+}
 
-std::string DataDir::File(const std::string& name) { return Stored() + name; }
+std::string DataDir::File(const std::string& name) {
+    return Stored() + name;
+}
 
 }  // namespace Engine

@@ -7,7 +7,17 @@
 namespace Engine {
 
 /// The standard preset patterns of phone haptics.
-enum class HapticPreset { Selection, Success, Warning, Failure, LightImpact, MediumImpact, HeavyImpact, RigidImpact, SoftImpact };
+enum class HapticPreset {
+    Selection,
+    Success,
+    Warning,
+    Failure,
+    LightImpact,
+    MediumImpact,
+    HeavyImpact,
+    RigidImpact,
+    SoftImpact
+};
 
 /// Global haptics switch and playback.
 class Haptics {

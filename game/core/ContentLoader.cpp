@@ -26,7 +26,9 @@ using Korvel::EventManager;
 using Korvel::EventName;
 
 namespace {
-float Since(double start) { return static_cast<float>(Engine::Time::time()) - static_cast<float>(start); }
+float Since(double start) {
+    return static_cast<float>(Engine::Time::time()) - static_cast<float>(start);
+}
 // The last part of an asset key: "scenes/Game" is the scene "Game".
 std::string NameOfKey(const std::string& key) {
     const size_t slash = key.find_last_of('/');
@@ -41,11 +43,19 @@ void ContentLoader::Construct(LevelManager* levelManager, UI::LoadingCanvas* loa
     _gameSaveManager = gameSaveManager;
 }
 
-LevelFacade* ContentLoader::LoadedLevel() const { return _loadedLevel.Get(); }
+LevelFacade* ContentLoader::LoadedLevel() const {
+    return _loadedLevel.Get();
+}
 
-void ContentLoader::LoadGameScene() { StartRoutine(LoadGameSceneCoroutine()); }
-void ContentLoader::LoadNextLevel() { StartRoutine(LoadLevel(false, Korvel::LevelType::Base)); }
-void ContentLoader::ResetLevel() { StartRoutine(ResetLevelCoroutine()); }
+void ContentLoader::LoadGameScene() {
+    StartRoutine(LoadGameSceneCoroutine());
+}
+void ContentLoader::LoadNextLevel() {
+    StartRoutine(LoadLevel(false, Korvel::LevelType::Base));
+}
+void ContentLoader::ResetLevel() {
+    StartRoutine(ResetLevelCoroutine());
+}
 
 void ContentLoader::UnloadArenaLobbyScene() {
     // The routine owns the handle it unloads; the field is released with it.
@@ -155,7 +165,8 @@ Engine::Routine ContentLoader::LoadEnvironmentInstance(const EnvironmentData* en
     instance->SetName(environment->name);
     Log::Info("Environment [{0}] loaded in {1} sec.", instance->name(), Since(start));
     if (environment->_skyBox)
-        Engine::RenderSettings::SetSkybox(std::const_pointer_cast<Engine::Material>(environment->_skyBox.shared()));
+        Engine::RenderSettings::SetSkybox(
+            std::const_pointer_cast<Engine::Material>(environment->_skyBox.shared()));
     _loadedEnvironment = instance;
 }
 
@@ -176,7 +187,8 @@ Engine::Routine ContentLoader::LoadArenaLevel() {
     _loadingCanvas->SetAsyncOperationHandle(load.state());
     co_await load;
     if (load.Status() == AsyncStatus::Succeeded) {
-        if (Engine::GameObject* instance = Engine::Instantiate(*load.Result(), _contentParentTransform.Get())) {
+        if (Engine::GameObject* instance =
+                Engine::Instantiate(*load.Result(), _contentParentTransform.Get())) {
             Log::Info("Arena Level [{0}] loaded in {1} sec.", instance->name(), Since(start));
             _loadedLevel = instance->GetComponent<LevelFacade>();
         }

@@ -36,7 +36,8 @@ public:
     /// Tag of the scene object that becomes the parent of levels and environments.
     static inline const std::string ContentParentTag = "ContentParent";
 
-    void Construct(LevelManager* levelManager, UI::LoadingCanvas* loadingCanvas, Save::GameSaveManager* gameSaveManager);
+    void Construct(LevelManager* levelManager, UI::LoadingCanvas* loadingCanvas,
+                   Save::GameSaveManager* gameSaveManager);
 
     /// Loads the game scene, then the first level.
     void LoadGameScene();

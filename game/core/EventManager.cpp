@@ -21,7 +21,8 @@ EventManager::SubscriptionId EventManager::AddEntry(EventName name, std::shared_
     return cb->id;
 }
 
-EventManager::SubscriptionId EventManager::Subscribe(EventName name, const Engine::Object* owner, Action action) {
+EventManager::SubscriptionId EventManager::Subscribe(EventName name, const Engine::Object* owner,
+                                                     Action action) {
     auto cb = std::make_shared<Callback>();
     if (owner) {
         cb->owner = owner->Id();

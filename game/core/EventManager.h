@@ -29,14 +29,16 @@ public:
     /// Subscribes an owner's method; Unsubscribe with the same owner and method removes it again.
     template <typename T>
     static SubscriptionId Subscribe(EventName name, T* owner, void (T::*method)()) {
-        return Add(name, owner, [owner, method] { (owner->*method)(); }, KeyOf(method));
+        return Add(
+            name, owner, [owner, method] { (owner->*method)(); }, KeyOf(method));
     }
     /// Subscribes a callback with no owner (it lives for the whole run).
     static SubscriptionId Subscribe(EventName name, Action action);
     /// Removes the first subscription of this owner's method; a name without a list is ignored.
     template <typename T>
     static void Unsubscribe(EventName name, T* owner, void (T::*method)()) {
-        RemoveByKey(name, owner ? static_cast<const Engine::Object*>(owner)->Id() : Engine::ObjectId{}, KeyOf(method));
+        RemoveByKey(name, owner ? static_cast<const Engine::Object*>(owner)->Id() : Engine::ObjectId{},
+                    KeyOf(method));
     }
     /// Removes a subscription by its id.
     static void Unsubscribe(EventName name, SubscriptionId id);
@@ -67,7 +69,8 @@ private:
         std::memcpy(key.data(), &method, sizeof(M));
         return key;
     }
-    static SubscriptionId Add(EventName name, const Engine::Object* owner, Action action, const MethodKey& key);
+    static SubscriptionId Add(EventName name, const Engine::Object* owner, Action action,
+                              const MethodKey& key);
     static SubscriptionId AddEntry(EventName name, std::shared_ptr<Callback> cb);
     static void RemoveByKey(EventName name, Engine::ObjectId owner, const MethodKey& key);
     static void Prune(CallbackList& list);

@@ -15,22 +15,23 @@ namespace DEV::Scripts::Core {
 
 void RegisterFlowTypes(Engine::TypeRegistry& registry) {
     using Korvel::LevelType;
-    registry.Enum<LevelType>("LevelType", {{"Base", LevelType::Base}, {"Arena", LevelType::Arena}, {"Bonus", LevelType::Bonus}});
+    registry.Enum<LevelType>(
+        "LevelType", {{"Base", LevelType::Base}, {"Arena", LevelType::Arena}, {"Bonus", LevelType::Bonus}});
     using Korvel::GameState;
     registry.Enum<GameState>("GameState", {{"MainMenu", GameState::MainMenu},
-                                            {"Gameplay", GameState::Gameplay},
-                                            {"LevelComplete", GameState::LevelComplete},
-                                            {"LevelFailed", GameState::LevelFailed},
-                                            {"Shop", GameState::Shop},
-                                            {"LevelLoading", GameState::LevelLoading}});
+                                           {"Gameplay", GameState::Gameplay},
+                                           {"LevelComplete", GameState::LevelComplete},
+                                           {"LevelFailed", GameState::LevelFailed},
+                                           {"Shop", GameState::Shop},
+                                           {"LevelLoading", GameState::LevelLoading}});
     using Korvel::CameraType;
     registry.Enum<CameraType>("CameraType", {{"MainMenu", CameraType::MainMenu},
-                                              {"Gameplay", CameraType::Gameplay},
-                                              {"Meta", CameraType::Meta},
-                                              {"Shop", CameraType::Shop},
-                                              {"LevelComplete", CameraType::LevelComplete},
-                                              {"LevelFail", CameraType::LevelFail},
-                                              {"ArenaLobby", CameraType::ArenaLobby}});
+                                             {"Gameplay", CameraType::Gameplay},
+                                             {"Meta", CameraType::Meta},
+                                             {"Shop", CameraType::Shop},
+                                             {"LevelComplete", CameraType::LevelComplete},
+                                             {"LevelFail", CameraType::LevelFail},
+                                             {"ArenaLobby", CameraType::ArenaLobby}});
     registry.Record<EnvironmentData>("EnvironmentData")
         .Field("environmentPrefab", &EnvironmentData::environmentPrefab)
         .Field("_skyBox", &EnvironmentData::_skyBox)

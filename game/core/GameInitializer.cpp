@@ -11,7 +11,9 @@ namespace {
 int gTargetFrameRate = 0;
 }
 
-int GameInitializer::TargetFrameRate() { return gTargetFrameRate; }
+int GameInitializer::TargetFrameRate() {
+    return gTargetFrameRate;
+}
 
 void GameInitializer::Init() {
     gTargetFrameRate = 60;

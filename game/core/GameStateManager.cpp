@@ -38,14 +38,18 @@ void GameStateManager::Awake() {
     SubscribeToResetEvent();
 }
 
-void GameStateManager::SubscribeToResetEvent() { EventManager::Subscribe(EventName::Reset, this, &GameStateManager::Reset); }
+void GameStateManager::SubscribeToResetEvent() {
+    EventManager::Subscribe(EventName::Reset, this, &GameStateManager::Reset);
+}
 
 void GameStateManager::Settings() {
     _isFirstStart = true;
     _isFirstFail = true;
 }
 
-void GameStateManager::Reset() { SetGameState(GameState::MainMenu); }
+void GameStateManager::Reset() {
+    SetGameState(GameState::MainMenu);
+}
 
 LevelType GameStateManager::LoadedLevelType() const {
     const auto* level = _contentLoader ? _contentLoader->LoadedLevel() : nullptr;
@@ -77,8 +81,10 @@ void GameStateManager::SetGameState(GameState gameState) {
         case GameState::LevelFailed: {
             if (_gameSaveManager) {
                 const auto& save = _gameSaveManager->GameSaveData();
-                if (LoadedLevelType() == LevelType::Arena) Analytic::ArenaFailed(save.ArenaLevel + 1);
-                else Analytic::FailedLevel(save.OverallLevel + 1);
+                if (LoadedLevelType() == LevelType::Arena)
+                    Analytic::ArenaFailed(save.ArenaLevel + 1);
+                else
+                    Analytic::FailedLevel(save.OverallLevel + 1);
             }
             if (_audioSourceManager) _audioSourceManager->LoseSound();
             if (_previousGameState != GameState::Gameplay) break;
@@ -91,7 +97,8 @@ void GameStateManager::SetGameState(GameState gameState) {
         case GameState::Shop:
             if (_audioSourceManager) _audioSourceManager->MainMusicToHalfVolume();
             break;
-        case GameState::LevelLoading: break;
+        case GameState::LevelLoading:
+            break;
     }
 }
 
@@ -111,10 +118,13 @@ Engine::Routine GameStateManager::LevelCompleteSequence() {
             Analytic::CompleteLevel(save.OverallLevel + 1);
             co_await Engine::WaitSeconds(0.65f);
             if (!_uIFacade) break;
-            if (_gameSaveManager->GetKeysCount() > 2) _uIFacade->OpenChestMiniGameScreen();
-            else _uIFacade->OpenLevelCompleteScreen();
+            if (_gameSaveManager->GetKeysCount() > 2)
+                _uIFacade->OpenChestMiniGameScreen();
+            else
+                _uIFacade->OpenLevelCompleteScreen();
             break;
-        case LevelType::Bonus: break;
+        case LevelType::Bonus:
+            break;
     }
 }
 

@@ -18,7 +18,9 @@ const T& At(const std::vector<T>& list, long long index, const char* what) {
         throw std::out_of_range(std::string("index: ") + what + " has no entry " + std::to_string(index));
     return list[static_cast<size_t>(index)];
 }
-long long Mod(long long a, long long n) { return ((a % n) + n) % n; }
+long long Mod(long long a, long long n) {
+    return ((a % n) + n) % n;
+}
 }  // namespace
 
 void LevelManager::Construct(Save::GameSaveManager* gameSaveManager, ContentLoader* contentLoader) {
@@ -29,8 +31,10 @@ void LevelManager::Construct(Save::GameSaveManager* gameSaveManager, ContentLoad
 Engine::AssetKey LevelManager::GetCurrentLevel(Korvel::LevelType levelType) {
     switch (levelType) {
         case Korvel::LevelType::Base:
-        case Korvel::LevelType::Bonus: return LoadBaseLevel();
-        case Korvel::LevelType::Arena: return LoadArenaLevel();
+        case Korvel::LevelType::Bonus:
+            return LoadBaseLevel();
+        case Korvel::LevelType::Arena:
+            return LoadArenaLevel();
     }
     throw std::out_of_range("levelType");
 }
@@ -66,7 +70,8 @@ const EnvironmentData* LevelManager::GetEnvironmentData() const {
     if (environmentDatas.empty()) throw std::out_of_range("index: environmentDatas is empty");
     const int overall = _gameSaveManager->GameSaveData().OverallLevel;
     const long long index = environmentChangeInterval == 0 ? 0 : overall / environmentChangeInterval;
-    return At(environmentDatas, Mod(index, static_cast<long long>(environmentDatas.size())), "environmentDatas")
+    return At(environmentDatas, Mod(index, static_cast<long long>(environmentDatas.size())),
+              "environmentDatas")
         .Get();
 }
 

@@ -1,5 +1,5 @@
-// Interstitial pacing. The advert itself is not shown yet: the advert manager that draws the overlay comes
-// with the adverts service, so for now an allowed request is logged with its placement.
+// Interstitial pacing. An allowed request restarts the clock and sends its advert event even when no
+// interstitial was ready: the attempt, not the fill, is what the pacing counts.
 #include "game/services/InterstitialShower.h"
 
 #include <fmt/format.h>
@@ -9,6 +9,8 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/AppLifecycle.h"
 #include "game/core/EventManager.h"
+#include "game/services/ads/ISAdManager.h"
+#include "game/services/analytics/AnalyticsEventSender.h"
 
 namespace DEV::Scripts::Services {
 
@@ -46,7 +48,8 @@ void InterstitialShower::TryShowingInter(const std::string& placement) {
 }
 
 void InterstitialShower::ShowInter(const std::string& placement) {
-    Engine::Log::Info("Interstitial requested: {0} (no advert manager in this build yet)", placement);
+    if (auto* ads = ISAdManager::Instance()) ads->ShowInterWithoutAdBreak(placement);
+    AnalyticsEventSender::SendAdEvent("Interstitial", placement);
     TimeSinceTheLastAdWasShown = 0.0f;
 }
 

@@ -73,7 +73,8 @@ protected:
         return ss.str();
     }
     void Touch(Engine::PointerPhase phase) {
-        Engine::Input::InjectPointer({0, phase, {Engine::Screen::width() * 0.5f, Engine::Screen::height() * 0.4f}});
+        Engine::Input::InjectPointer(
+            {0, phase, {Engine::Screen::width() * 0.5f, Engine::Screen::height() * 0.4f}});
         _loop.Tick(1.0 / 60.0);
     }
 
@@ -109,7 +110,8 @@ TEST_F(GameFlowTest, StartUpReachesTheMainMenuWithItsEventsAndLogLines) {
 TEST_F(GameFlowTest, FirstTouchStartsPlayAndTheNextLoadRaisesResetBeforeCompletion) {
     ASSERT_TRUE(RunUntil([&] { return States() && States()->CurrentGameState() == GameState::MainMenu; }));
     // Input stays blocked until the title screen has gone; give the overlay its fade.
-    for (int i = 0; i < 60; ++i) _loop.Tick(1.0 / 60.0);
+    for (int i = 0; i < 60; ++i)
+        _loop.Tick(1.0 / 60.0);
     Touch(Engine::PointerPhase::Down);
     EXPECT_EQ(States()->CurrentGameState(), GameState::Gameplay);
     EXPECT_FALSE(States()->IsFirstStart()) << "cleared after LevelStart";
@@ -118,7 +120,8 @@ TEST_F(GameFlowTest, FirstTouchStartsPlayAndTheNextLoadRaisesResetBeforeCompleti
 
     _events.clear();
     Loader()->LoadNextLevel();
-    ASSERT_TRUE(RunUntil([&] { return std::count(_events.begin(), _events.end(), "LevelLoadingCompleted") > 0; }));
+    ASSERT_TRUE(
+        RunUntil([&] { return std::count(_events.begin(), _events.end(), "LevelLoadingCompleted") > 0; }));
     const auto reset = std::find(_events.begin(), _events.end(), "Reset");
     const auto done = std::find(_events.begin(), _events.end(), "LevelLoadingCompleted");
     ASSERT_NE(reset, _events.end()) << "every load after the first raises Reset";

@@ -9,9 +9,13 @@ namespace {
 Engine::Handle<LevelFacade> gInstance;
 }
 
-LevelFacade* LevelFacade::Instance() { return gInstance.Get(); }
+LevelFacade* LevelFacade::Instance() {
+    return gInstance.Get();
+}
 
-void LevelFacade::Awake() { gInstance = this; }
+void LevelFacade::Awake() {
+    gInstance = this;
+}
 
 void LevelFacade::RegisterType(Engine::TypeRegistry& registry) {
     registry.Component<LevelFacade>("LevelFacade")

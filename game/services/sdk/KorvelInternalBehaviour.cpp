@@ -17,7 +17,9 @@ namespace {
 Engine::Handle<KorvelInternalBehaviour> gInstance;
 }
 
-KorvelInternalBehaviour* KorvelInternalBehaviour::Instance() { return gInstance.Get(); }
+KorvelInternalBehaviour* KorvelInternalBehaviour::Instance() {
+    return gInstance.Get();
+}
 
 void KorvelInternalBehaviour::Construct(DEV::Scripts::Core::ContentLoader* contentLoader) {
     _contentLoader = contentLoader;
@@ -52,8 +54,10 @@ Engine::Routine KorvelInternalBehaviour::LoadGame() {
     co_await InitNotifications();
     Engine::Log::Info("{}", fmt::format("<color=#{0:02X}{1:02X}{2:02X}>{3}</color>", 0, 255, 0,
                                         "[Korvel SDK] KorvelSDK initialized!"));
-    if (_contentLoader) _contentLoader->LoadGameScene();
-    else Engine::Log::Error("[Korvel SDK] No content loader was given to the SDK bootstrap");
+    if (_contentLoader)
+        _contentLoader->LoadGameScene();
+    else
+        Engine::Log::Error("[Korvel SDK] No content loader was given to the SDK bootstrap");
 }
 
 void KorvelInternalBehaviour::RegisterType(Engine::TypeRegistry& registry) {

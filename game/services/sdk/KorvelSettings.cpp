@@ -15,6 +15,7 @@ std::shared_ptr<KorvelSettings> KorvelSettings::Load() {
     auto settings = std::make_shared<KorvelSettings>(*shipped);
     if (const char* s = std::getenv("JB_ANDROID_ANALYTICS_SECRET")) settings->androidSecretKey = s;
     if (const char* s = std::getenv("JB_IOS_ANALYTICS_SECRET")) settings->iosSecretKey = s;
+    if (const char* s = std::getenv("JB_MEDIATION_APP_KEY")) settings->mediationAppKey = s;
     return settings;
 }
 
@@ -25,7 +26,8 @@ void KorvelSettings::RegisterType(Engine::TypeRegistry& registry) {
         .Field("androidSocialAppId", &KorvelSettings::androidSocialAppId)
         .Field("iosSocialAppId", &KorvelSettings::iosSocialAppId)
         .Field("privacyPolicyLink", &KorvelSettings::privacyPolicyLink)
-        .Field("termsOfServiceLink", &KorvelSettings::termsOfServiceLink);
+        .Field("termsOfServiceLink", &KorvelSettings::termsOfServiceLink)
+        .Field("connectivityProbeUrl", &KorvelSettings::connectivityProbeUrl);
 }
 
 }  // namespace Korvel::Internal

@@ -24,6 +24,8 @@ struct KorvelSettings {
     std::string iosSocialAppId;
     std::string privacyPolicyLink;
     std::string termsOfServiceLink;
+    std::string mediationAppKey;   ///< Filled from JB_MEDIATION_APP_KEY; never in data or code.
+    std::string connectivityProbeUrl;  ///< Plain address the connectivity probe asks ("http://...").
 
     /// Loads the record from data and the secrets from the environment; null when there is no record.
     static std::shared_ptr<KorvelSettings> Load();

@@ -33,9 +33,9 @@ void Settings::LoadPlayerSettings() {
     PlayerPrefs::SetInt(SOUND_KEY, 1);
     const auto today = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
     const std::chrono::year_month_day ymd{today};
-    PlayerPrefs::SetString(START_GAME_STAMP, fmt::format("{:04d}-{:02d}-{:02d}", static_cast<int>(ymd.year()),
-                                                          static_cast<unsigned>(ymd.month()),
-                                                          static_cast<unsigned>(ymd.day())));
+    PlayerPrefs::SetString(START_GAME_STAMP,
+                           fmt::format("{:04d}-{:02d}-{:02d}", static_cast<int>(ymd.year()),
+                                       static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day())));
     CreateUserId();
 }
 
@@ -44,11 +44,12 @@ void Settings::CreateUserId() {
     // every installation its own id.
     std::random_device entropy;
     uint32_t w[4];
-    for (auto& x : w) x = entropy();
+    for (auto& x : w)
+        x = entropy();
     w[1] = (w[1] & 0xffff0fffu) | 0x00004000u;
     w[2] = (w[2] & 0x3fffffffu) | 0x80000000u;
-    UserId = fmt::format("{:08x}-{:04x}-{:04x}-{:04x}-{:04x}{:08x}", w[0], w[1] >> 16, w[1] & 0xffffu, w[2] >> 16,
-                         w[2] & 0xffffu, w[3]);
+    UserId = fmt::format("{:08x}-{:04x}-{:04x}-{:04x}-{:04x}{:08x}", w[0], w[1] >> 16, w[1] & 0xffffu,
+                         w[2] >> 16, w[2] & 0xffffu, w[3]);
     PlayerPrefs::SetString(USER_ID, UserId);
 }
 

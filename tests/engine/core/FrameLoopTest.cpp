@@ -63,9 +63,9 @@ TEST_P(FixedStepCount, StepsMatchGameTimeOverStep) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FixedStepCount,
-                         ::testing::Values(StepCase{1.0f, 0.02f, 1.0, 50},    // normal play
-                                           StepCase{0.3f, 0.006f, 1.0, 50},   // kill-cam slow motion
-                                           StepCase{0.1f, 0.002f, 1.0, 50},   // rage tutorial
+                         ::testing::Values(StepCase{1.0f, 0.02f, 1.0, 50},   // normal play
+                                           StepCase{0.3f, 0.006f, 1.0, 50},  // kill-cam slow motion
+                                           StepCase{0.1f, 0.002f, 1.0, 50},  // rage tutorial
                                            StepCase{1.0f, 0.02f, 3.0, 150},
                                            StepCase{0.0f, 0.02f, 1.0, 0}));  // paused
 

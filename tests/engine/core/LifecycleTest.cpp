@@ -140,7 +140,9 @@ TEST_F(LifecycleTest, DestroyTakesEffectAtFrameEndAndNullsHandles) {
     EXPECT_FALSE(hr);
     EXPECT_EQ(world.objects().size(), 0u);
     // The doomed objects still got their frame, then OnDisable and OnDestroy.
-    auto pos = [&](const std::string& s) { return std::find(journal.begin(), journal.end(), s) - journal.begin(); };
+    auto pos = [&](const std::string& s) {
+        return std::find(journal.begin(), journal.end(), s) - journal.begin();
+    };
     EXPECT_LT(pos("P.LateUpdate"), pos("P.OnDisable"));
     EXPECT_LT(pos("C.OnDisable"), pos("C.OnDestroy"));
     EXPECT_LT(pos("P.OnDisable"), pos("P.OnDestroy"));

@@ -10,9 +10,11 @@ using namespace Engine;
 TEST(RandomTest, SameSeedSameSequenceAndRangeConventions) {
     Random::InitState(42);
     std::vector<uint32_t> a;
-    for (int i = 0; i < 5; ++i) a.push_back(Random::NextUInt());
+    for (int i = 0; i < 5; ++i)
+        a.push_back(Random::NextUInt());
     Random::InitState(42);
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(Random::NextUInt(), a[static_cast<size_t>(i)]);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(Random::NextUInt(), a[static_cast<size_t>(i)]);
 
     bool sawMin = false;
     for (int i = 0; i < 2000; ++i) {

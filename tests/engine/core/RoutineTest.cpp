@@ -25,8 +25,10 @@ protected:
 };
 
 Routine WaitThenMark(bool realTime, float seconds, double& doneAt) {
-    if (realTime) co_await WaitRealtime(seconds);
-    else co_await WaitSeconds(seconds);
+    if (realTime)
+        co_await WaitRealtime(seconds);
+    else
+        co_await WaitSeconds(seconds);
     doneAt = Time::realtimeSinceStartup();
 }
 

@@ -26,16 +26,21 @@ protected:
         const char* tmp = std::getenv("JB_TEST_TMP");
         _dir = std::filesystem::path(tmp ? tmp : "/tmp") / ("levels-" + std::to_string(::getpid()));
         std::filesystem::create_directories(_dir / "environments");
-        Write("environments/A.json", R"({"type": "EnvironmentData", "name": "A", "environmentPrefab": "env/A"})");
-        Write("environments/B.json", R"({"type": "EnvironmentData", "name": "B", "environmentPrefab": "env/B"})");
-        Write("environments/C.json", R"({"type": "EnvironmentData", "name": "C", "environmentPrefab": "env/C"})");
-        Write("environments/Debug.json", R"({"type": "EnvironmentData", "name": "Debug", "environmentPrefab": "env/D"})");
+        Write("environments/A.json",
+              R"({"type": "EnvironmentData", "name": "A", "environmentPrefab": "env/A"})");
+        Write("environments/B.json",
+              R"({"type": "EnvironmentData", "name": "B", "environmentPrefab": "env/B"})");
+        Write("environments/C.json",
+              R"({"type": "EnvironmentData", "name": "C", "environmentPrefab": "env/C"})");
+        Write("environments/Debug.json",
+              R"({"type": "EnvironmentData", "name": "Debug", "environmentPrefab": "env/D"})");
         // Keys are checked against the data folder, so every named level exists as a small prefab.
-        for (const std::string key : {"levels/T0", "levels/T1", "levels/T2", "levels/S0", "levels/S1", "levels/S2",
-                                      "levels/S3", "levels/S4", "levels/Debug", "arena/0", "arena/1", "arena/2",
-                                      "arena/3", "env/A", "env/B", "env/C", "env/D"})
+        for (const std::string key : {"levels/T0", "levels/T1", "levels/T2", "levels/S0", "levels/S1",
+                                      "levels/S2", "levels/S3", "levels/S4", "levels/Debug", "arena/0",
+                                      "arena/1", "arena/2", "arena/3", "env/A", "env/B", "env/C", "env/D"})
             Write(key + ".json", R"({"name": "L"})");
-        for (int i = 0; i < 10; ++i) Write("levels/R" + std::to_string(i) + ".json", R"({"name": "L"})");
+        for (int i = 0; i < 10; ++i)
+            Write("levels/R" + std::to_string(i) + ".json", R"({"name": "L"})");
         _db = std::make_unique<Engine::AssetDatabase>(_dir.string());
         save.SetGameSaveData({});
     }
@@ -47,14 +52,15 @@ protected:
     /// A level manager with three tutorial, five starting and ten repeating levels (extra fields merged in).
     Core::LevelManager* Make(const std::string& extra = "") {
         std::string random;
-        for (int i = 0; i < 10; ++i) random += std::string(i ? "," : "") + "\"levels/R" + std::to_string(i) + "\"";
+        for (int i = 0; i < 10; ++i)
+            random += std::string(i ? "," : "") + "\"levels/R" + std::to_string(i) + "\"";
         Write("prefabs/LevelManager.json", R"({"name": "LevelManager", "components": [{"type": "LevelManager",
             "tutorialLevels": ["levels/T0", "levels/T1", "levels/T2"],
             "startingLevels": ["levels/S0", "levels/S1", "levels/S2", "levels/S3", "levels/S4"],
             "randomLevels": [)" + random + R"(],
             "_arenaLevels": ["arena/0", "arena/1", "arena/2", "arena/3"],
             "environmentDatas": ["environments/A", "environments/B", "environments/C"])" +
-                                            extra + "}]}");
+                                               extra + "}]}");
         std::string error;
         auto prefab = _db->Load<Engine::Prefab>("prefabs/LevelManager", error);
         if (!prefab) {
@@ -99,7 +105,8 @@ TEST_F(LevelManagerTest, BaseSequenceRunsTutorialThenStartingThenCyclesRepeating
 }
 
 TEST_F(LevelManagerTest, DebugLevelAndDebugEnvironmentWin) {
-    Core::LevelManager* lm = Make(R"(, "debugLevel": "levels/Debug", "debugEnvironment": "environments/Debug")");
+    Core::LevelManager* lm =
+        Make(R"(, "debugLevel": "levels/Debug", "debugEnvironment": "environments/Debug")");
     ASSERT_TRUE(lm);
     SetOverall(12);
     EXPECT_EQ(lm->LoadBaseLevel().key, "levels/Debug");
