@@ -35,6 +35,10 @@ void LevelCompleteScreen::NextLevelCall() {
     if (_contentLoader) _contentLoader->LoadNextLevel();
 }
 
+void LevelCompleteScreen::Reset() {
+    Close(true);
+}
+
 void LevelCompleteScreen::RegisterType(Engine::TypeRegistry& registry) {
     registry.Component<LevelCompleteScreen>("LevelCompleteScreen")
         .Base<BaseMenuScreen>()

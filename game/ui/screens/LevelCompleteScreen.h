@@ -30,6 +30,8 @@ public:
     void Open() override;
     /// The continue button: raises the level counter for the loaded level's kind and loads the next level.
     void NextLevelCall();
+    /// On a level reload: the screen goes at once, while the curtains still cover it.
+    void Reset() override;
 
     /// Registers the type for data.
     static void RegisterType(Engine::TypeRegistry& registry);

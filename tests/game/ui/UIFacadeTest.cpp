@@ -206,6 +206,10 @@ TEST_F(UIFacadeTest, WonLevelContinuesToTheNextLevelBehindTheCurtains) {
     EXPECT_NEAR(transition->upperCurtainNew->anchoredPosition().y, transition->upperCurtainPosY, 0.01f);
     EXPECT_NEAR(transition->CurtainsParent->localScale().x, 1.0f, 1e-4f);
 
+    // Behind the closed curtains the level's reset has already put the screen away.
+    ASSERT_TRUE(RunUntil(
+        [&] { return loadingCanvas->LevelTransitionScreen()->CurtainsParent->localScale().x > 1.01f; }));
+    EXPECT_FALSE(Shown("LevelComplete"));
     ASSERT_TRUE(RunUntil([&] { return completed >= 0; }));
     // Completed while the curtains are still opening: input is still blocked, so a tap does nothing.
     EXPECT_TRUE(loadingCanvas->TransitionHidden());
@@ -300,6 +304,19 @@ TEST_F(UIFacadeTest, ShopAndBaseLeaveTheMenuAndComeBack) {
     EXPECT_EQ(Camera(), CameraType::MainMenu);
     ASSERT_TRUE(RunUntil([this] { return !Shown("Meta") && !loadingCanvas->TransitionHidden(); }));
     EXPECT_TRUE(Get<Button>("MainMenu/Shop")->interactable());
+
+    // The arena: behind the curtains the menu gives way to the lobby, whose close leads back.
+    Tap(CentreOf("MainMenu/Arena"));
+    EXPECT_TRUE(loadingCanvas->TransitionHidden());
+    RunSeconds(0.55);
+    EXPECT_TRUE(Shown("ArenaLobby"));
+    EXPECT_FALSE(Shown("MainMenu"));
+    ASSERT_TRUE(RunUntil([this] { return !loadingCanvas->TransitionHidden(); }));
+    Tap(CentreOf("ArenaLobby/Panel/Close"));
+    EXPECT_TRUE(Shown("MainMenu"));
+    EXPECT_EQ(State(), GameState::MainMenu);
+    RunSeconds(0.5);
+    EXPECT_FALSE(Shown("ArenaLobby"));
 }
 
 TEST_F(UIFacadeTest, ThreeKeysLeadThroughTheChestScreenToLevelComplete) {
