@@ -1,0 +1,93 @@
+// Axes are followed one at a time so each may have its own speed (a bar can trail sideways but not in depth).
+#include "game/gameplay/player/TransfomCopier.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace DEV::Scripts::Gameplay::Characters {
+
+namespace {
+float MoveTowards(float from, float to, float maxDelta) {
+    if (std::fabs(to - from) <= maxDelta) return to;
+    return from + (to > from ? maxDelta : -maxDelta);
+}
+}  // namespace
+
+void TransfomCopier::CopyMovement(float step) {
+    if (!_transformToCopyPosition) return;
+    const Engine::Vector3 target = _transformToCopyPosition->position() + _positionOffset;
+    Engine::Vector3 p = transform()->position();
+    switch (_copyPositionType) {
+        case CopyType::Lerp:
+            p.x += (target.x - p.x) * std::clamp(_copyPositionSpeedX * step, 0.0f, 1.0f);
+            p.y += (target.y - p.y) * std::clamp(_copyPositionSpeedY * step, 0.0f, 1.0f);
+            p.z += (target.z - p.z) * std::clamp(_copyPositionSpeedZ * step, 0.0f, 1.0f);
+            break;
+        case CopyType::MoveTowards:
+            p.x = MoveTowards(p.x, target.x, _copyPositionSpeedX * step);
+            p.y = MoveTowards(p.y, target.y, _copyPositionSpeedY * step);
+            p.z = MoveTowards(p.z, target.z, _copyPositionSpeedZ * step);
+            break;
+        case CopyType::Rounding:
+            // Halves go to the even neighbour, as the rest of the game rounds.
+            p.x = std::nearbyint(target.x) * _roundingMultiplayer;
+            p.y = target.y * _roundingMultiplayer;
+            p.z = std::nearbyint(target.z) * _roundingMultiplayer;
+            break;
+        default:
+            throw std::out_of_range("_copyPositionType");
+    }
+    transform()->SetPosition(p);
+}
+
+void TransfomCopier::CopyRotation(float step) {
+    if (!_transformToCopyRotation) return;
+    const Engine::Vector3 e = _transformToCopyRotation->eulerAngles() + _rotationOffset;
+    const Engine::Quaternion target = Engine::Quaternion::Euler(e.x, e.y, e.z);
+    transform()->SetRotation(
+        Engine::Quaternion::Slerp(transform()->rotation(), target, _copyRotationSpeed * step));
+}
+
+void TransfomCopier::CopyMovement() {
+    CopyMovement(Engine::Time::deltaTime());
+}
+void TransfomCopier::CopyRotation() {
+    CopyRotation(Engine::Time::deltaTime());
+}
+
+void TransfomCopier::Update() {
+    if (_physicMovement) return;
+    CopyMovement(Engine::Time::deltaTime());
+    CopyRotation(Engine::Time::deltaTime());
+}
+
+void TransfomCopier::FixedUpdate() {
+    if (!_physicMovement) return;
+    CopyMovement(Engine::Time::fixedDeltaTime());
+    CopyRotation(Engine::Time::fixedDeltaTime());
+}
+
+void TransfomCopier::RegisterType(Engine::TypeRegistry& registry) {
+    registry.Enum<CopyType>(
+        "TransfomCopier.CopyType",
+        {{"Lerp", CopyType::Lerp}, {"MoveTowards", CopyType::MoveTowards}, {"Rounding", CopyType::Rounding}});
+    registry.Component<TransfomCopier>("TransfomCopier")
+        .Field("_physicMovement", &TransfomCopier::_physicMovement)
+        .Field("_transformToCopyPosition", &TransfomCopier::_transformToCopyPosition)
+        .Field("_copyPositionType", &TransfomCopier::_copyPositionType)
+        .Field("_positionOffset", &TransfomCopier::_positionOffset)
+        .Field("_copyPositionSpeedX", &TransfomCopier::_copyPositionSpeedX)
+        .Field("_copyPositionSpeedY", &TransfomCopier::_copyPositionSpeedY)
+        .Field("_copyPositionSpeedZ", &TransfomCopier::_copyPositionSpeedZ)
+        .Field("_roundingMultiplayer", &TransfomCopier::_roundingMultiplayer)
+        .Field("_transformToCopyRotation", &TransfomCopier::_transformToCopyRotation)
+        .Field("_rotationOffset", &TransfomCopier::_rotationOffset)
+        .Field("_copyRotationSpeed", &TransfomCopier::_copyRotationSpeed);
+}
+
+}  // namespace DEV::Scripts::Gameplay::Characters

@@ -1,0 +1,56 @@
+// A follower: moves and turns its object after source transforms, per frame or per physics step, with
+// per-axis speeds. Used for things that ride along with a ragdoll without being part of it (the health bar).
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace Engine {
+class TypeRegistry;
+}
+
+namespace DEV::Scripts::Gameplay::Characters {
+
+/// Follows a position source and a rotation source.
+class TransfomCopier : public Engine::Behaviour {
+public:
+    /// How the position follows.
+    enum class CopyType : int32_t {
+        Lerp = 0,         ///< A fraction speed * step of the remaining gap per axis.
+        MoveTowards = 1,  ///< At most speed * step metres per axis.
+        Rounding = 2,     ///< Snapped: x and z rounded then scaled, y scaled.
+    };
+
+    /// Moves after the position source for a step of the given length, seconds. Unknown modes throw
+    /// std::out_of_range naming "_copyPositionType".
+    void CopyMovement(float step);
+    /// Turns after the rotation source for a step of the given length, seconds.
+    void CopyRotation(float step);
+    /// The frame step versions.
+    void CopyMovement();
+    void CopyRotation();
+
+    /// Follows per frame unless on physics steps.
+    void Update() override;
+    /// Follows per physics step when asked to.
+    void FixedUpdate() override;
+    /// Registers the type for data.
+    static void RegisterType(Engine::TypeRegistry& registry);
+
+private:
+    bool _physicMovement = false;
+    Engine::Transform* _transformToCopyPosition = nullptr;
+    CopyType _copyPositionType = CopyType::Lerp;
+    Engine::Vector3 _positionOffset;
+    float _copyPositionSpeedX = 10;
+    float _copyPositionSpeedY = 10;
+    float _copyPositionSpeedZ = 10;
+    float _roundingMultiplayer = 0.5f;
+    Engine::Transform* _transformToCopyRotation = nullptr;
+    Engine::Vector3 _rotationOffset;
+    float _copyRotationSpeed = 5;
+};
+
+}  // namespace DEV::Scripts::Gameplay::Characters
