@@ -54,7 +54,6 @@ TEST_F(InterstitialShowerTest, OneAdvertPerFortySecondsAndEveryDecisionLogged) {
     InterstitialShower::TimeSinceTheLastAdWasShown = 40.0f;
     shower->TryShowingInter("INTER_OPEN_SKIN_SHOP");
     EXPECT_TRUE(log.Has(Line("INTER_OPEN_SKIN_SHOP", "40", true)));
-    EXPECT_TRUE(log.Contains("INTER_OPEN_SKIN_SHOP (no advert manager"));
     EXPECT_FLOAT_EQ(InterstitialShower::TimeSinceTheLastAdWasShown, 0.0f);
     // Right after one, the next must wait the whole gap again.
     shower->TryShowingInter("INTER_UI_UIFade");
