@@ -75,7 +75,9 @@ public:
     /// Marks the next site to build.
     void UpdateBuildingZone();
 
+    /// Copies the saved building states onto the buildings.
     void Awake() override;
+    /// Shows the built buildings and marks the next site.
     void Start() override;
     /// Accrues the passive income, in every game state.
     void Update() override;

@@ -54,6 +54,7 @@ public:
     Engine::Image* ProgressBarFilling() const { return _progressBarFilling; }
     Engine::Text* LoadingText() const { return _loadingText; }
 
+    /// Shows the global logo and starts with the bar empty and hidden.
     void Awake() override;
     /// Moves the bar while a load is followed.
     void Update() override;
