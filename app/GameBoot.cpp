@@ -10,7 +10,9 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/AppLifecycle.h"
 #include "engine/services/PreferenceAutosave.h"
+#include "engine/services/PreferenceStore.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/TypeRegistration.h"
@@ -34,6 +36,7 @@ struct GameBoot::Systems {
     Engine::PreferenceAutosave preferences;
     Engine::Handle<Engine::GameObject> projectContext;
     Engine::SceneHandle firstScene;
+    int pauseListener = 0;
 };
 
 GameBoot::GameBoot(Engine::FrameLoop& loop, const GameBootDef& def)
@@ -46,9 +49,15 @@ GameBoot::GameBoot(Engine::FrameLoop& loop, const GameBootDef& def)
     _loop.AddSystem(&_systems->tweens);
     _loop.AddSystem(&_systems->canvases);
     _loop.AddSystem(&_systems->preferences);
+    // A phone may kill a paused app without warning: preferences go to disk whenever the game is paused.
+    _systems->pauseListener = Engine::AppLifecycle::AddPauseListener([](bool paused) {
+        if (paused) Engine::PlayerPrefs::Save();
+    });
 }
 
 GameBoot::~GameBoot() {
+    Engine::AppLifecycle::RemovePauseListener(_systems->pauseListener);
+    Engine::PlayerPrefs::Save();
     if (auto* ctx = _systems->projectContext.Get()) Engine::DestroyImmediate(ctx);
     _loop.RemoveSystem(&_systems->preferences);
     _loop.RemoveSystem(&_systems->canvases);
