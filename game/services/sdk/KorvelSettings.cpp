@@ -5,6 +5,7 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/services/sdk/NotificationSettings.h"
 
 namespace Korvel::Internal {
 
@@ -28,6 +29,8 @@ void KorvelSettings::RegisterType(Engine::TypeRegistry& registry) {
         .Field("privacyPolicyLink", &KorvelSettings::privacyPolicyLink)
         .Field("termsOfServiceLink", &KorvelSettings::termsOfServiceLink)
         .Field("connectivityProbeUrl", &KorvelSettings::connectivityProbeUrl);
+    // The notification texts are the SDK's other shipped record.
+    Notifications::NotificationSettings::RegisterType(registry);
 }
 
 }  // namespace Korvel::Internal

@@ -19,12 +19,12 @@ struct KorvelSettings {
     std::string androidGameKey;
     std::string androidSecretKey;  ///< Filled from JB_ANDROID_ANALYTICS_SECRET; empty in data.
     std::string iosGameKey;
-    std::string iosSecretKey;      ///< Filled from JB_IOS_ANALYTICS_SECRET; empty in data.
+    std::string iosSecretKey;  ///< Filled from JB_IOS_ANALYTICS_SECRET; empty in data.
     std::string androidSocialAppId;
     std::string iosSocialAppId;
     std::string privacyPolicyLink;
     std::string termsOfServiceLink;
-    std::string mediationAppKey;   ///< Filled from JB_MEDIATION_APP_KEY; never in data or code.
+    std::string mediationAppKey;       ///< Filled from JB_MEDIATION_APP_KEY; never in data or code.
     std::string connectivityProbeUrl;  ///< Plain address the connectivity probe asks ("http://...").
 
     /// Loads the record from data and the secrets from the environment; null when there is no record.

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/EventManager.h"
 #include "game/save/GameSaveManager.h"
+#include "game/ui/framework/UIFade.h"
 #include "game/ui/framework/UIScale.h"
 #include "game/util/TextFormattingExtensions.h"
 
@@ -28,6 +29,7 @@ void ConstantScreen::Awake() {
     BaseMenuScreen::Awake();
     if (_coinIcon) _coinIconInitScale = _coinIcon->localScale();
     if (_keyIcon) _keyIconInitScale = _keyIcon->localScale();
+    EventManager::Subscribe(EventName::LevelStart, this, &ConstantScreen::OnLevelStart);
     EventManager::Subscribe(EventName::LevelLoadingCompleted, this, &ConstantScreen::ResetKeyIcons);
     EventManager::Subscribe(EventName::UpdateCurrency, this, &ConstantScreen::SetCurrencyText);
 }
@@ -56,6 +58,27 @@ void ConstantScreen::ResetKeyIcons() {
     Engine::Transform* slots[3] = {_keyIcon_1, _keyIcon_2, _keyIcon_3};
     for (int i = 0; i < 3; ++i)
         if (slots[i]) slots[i]->SetLocalScale(Engine::Vector3::one() * (i < keys ? 1.0f : 0.0f));
+}
+
+void ConstantScreen::OnLevelStart() {
+    if (_keyCounterUIFade) _keyCounterUIFade->Hide();
+}
+
+Engine::Routine ConstantScreen::PlayCollectKeyAnim() {
+    if (_keyCounterUIFade) _keyCounterUIFade->Play();
+    co_await Engine::WaitSeconds(0.5f);
+    PlayAddKeyAnimate();
+    co_await Engine::WaitSeconds(2.5f);
+    if (_keyCounterUIFade) _keyCounterUIFade->Hide();
+}
+
+void ConstantScreen::PlayAddKeyAnimate() {
+    if (!_gameSaveManager) return;
+    const int keys = _gameSaveManager->GetKeysCount();
+    if (keys < 1 || keys > 3) return;
+    Engine::Transform* slots[3] = {_keyIcon_1, _keyIcon_2, _keyIcon_3};
+    for (int i = 0; i < keys; ++i)
+        if (slots[i]) Engine::DOScale(slots[i], 1.0f, 0.5f)->SetTarget(slots[i]);
 }
 
 void ConstantScreen::Pulse(Engine::Transform* icon, const Engine::Vector3& initScale, float factor,
@@ -88,6 +111,7 @@ void ConstantScreen::RegisterType(Engine::TypeRegistry& registry) {
         .Field("_blockIcon", &ConstantScreen::_blockIcon)
         .Field("_blocksAmountText", &ConstantScreen::_blocksAmountText)
         .Field("_blockIconCollectScale", &ConstantScreen::_blockIconCollectScale)
+        .Field("_keyCounterUIFade", &ConstantScreen::_keyCounterUIFade)
         .Field("_keyIcon", &ConstantScreen::_keyIcon)
         .Field("_keyIcon_1", &ConstantScreen::_keyIcon_1)
         .Field("_keyIcon_2", &ConstantScreen::_keyIcon_2)
@@ -96,6 +120,7 @@ void ConstantScreen::RegisterType(Engine::TypeRegistry& registry) {
         .Field("_settingsListUIScale", &ConstantScreen::_settingsListUIScale)
         .Field("_collectAnimationDuration", &ConstantScreen::_collectAnimationDuration)
         .Method("SetCurrencyText", &ConstantScreen::SetCurrencyText)
+        .Method("ResetKeyIcons", &ConstantScreen::ResetKeyIcons)
         .Construct(&ConstantScreen::Construct);
 }
 

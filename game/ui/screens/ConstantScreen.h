@@ -1,6 +1,5 @@
-// The currency bar in its first form: the coin and block balances and the three key slots, kept current on
-// every currency change, with the landing pulse of the icons. The key pick-up animation comes with the full
-// bar.
+// The currency bar: the coin and block balances and the three key slots, kept current on every currency
+// change, with the landing pulse of the icons and the key pick-up animation.
 #pragma once
 
 #include "engine/core/Math.h"
@@ -17,6 +16,7 @@ class GameSaveManager;
 
 namespace DEV::Scripts::UI {
 
+class UIFade;
 class UIScale;
 
 /// The always-visible strip at the top of the screen.
@@ -34,6 +34,10 @@ public:
     void PlayCoinCollectEffect();
     /// The key icon's short pulse when a key lands.
     void PlayKeyCollectEffect();
+    /// Key pick-up: the key panel fades in, the held slots grow, and the panel fades out again.
+    Engine::Routine PlayCollectKeyAnim();
+    /// Grows the slots of the keys held over 0.5 s.
+    void PlayAddKeyAnimate();
 
     /// Where flying coins, blocks and keys land.
     Engine::Transform* CoinIcon() const { return _coinIcon; }
@@ -52,6 +56,7 @@ public:
     static void RegisterType(Engine::TypeRegistry& registry);
 
 private:
+    void OnLevelStart();
     static void Pulse(Engine::Transform* icon, const Engine::Vector3& initScale, float factor,
                       float duration);
 
@@ -63,6 +68,7 @@ private:
     Engine::Transform* _blockIcon = nullptr;
     Engine::Text* _blocksAmountText = nullptr;
     float _blockIconCollectScale = 1.2f;
+    UIFade* _keyCounterUIFade = nullptr;
     Engine::Transform* _keyIcon = nullptr;
     Engine::Transform* _keyIcon_1 = nullptr;
     Engine::Transform* _keyIcon_2 = nullptr;

@@ -1,4 +1,5 @@
-// Currency gains: the burst's size as the flight will use it, landed at once for now.
+// Currency gains: the burst's size and the flight of every icon. Flights run on real time, so a gain shown
+// over a paused game (a chest's coins) still lands.
 #include "game/ui/screens/CurrencyAnimator.h"
 
 #include <algorithm>
@@ -8,7 +9,11 @@
 
 #include <fmt/format.h>
 
+#include "engine/anim/TransformTweens.h"
+#include "engine/anim/Tween.h"
+#include "engine/assets/ObjectPool.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/presentation/AudioSourceManager.h"
 #include "game/presentation/VibrationService.h"
@@ -42,6 +47,8 @@ void CurrencyAnimator::Start() {
     _coinEndTarget = bar->CoinIcon();
     _gemEndTarget = bar->BlockIcon();
     _keyEndTarget = bar->KeyIcon();
+    EnsurePool("CoinIcons", _coinEndTarget);
+    EnsurePool("KeyIcons", _keyEndTarget);
 }
 
 int CurrencyAnimator::IconCountFor(double amount) {
@@ -66,11 +73,15 @@ void CurrencyAnimator::AnimateCollected(Engine::Vector3 startTarget, double amou
     const int icons = IconCountFor(amount);
     if (icons <= 0) return;
     switch (currencyType) {
-        case CurrencyType::Soft:
-            Land(currencyType, icons, CoinIconScaleFor(amount), startTarget);
+        case CurrencyType::Soft: {
+            const float scale = CoinIconScaleFor(amount);
+            for (int i = 0; i < icons; ++i)
+                AnimateCoinElement(startTarget, Engine::Vector3::one() * scale);
             break;
+        }
         case CurrencyType::IAP:
-            Land(currencyType, icons, 1.0f, startTarget);
+            for (int i = 0; i < icons; ++i)
+                AnimateKeyElement(startTarget, Engine::Vector3::one());
             break;
         case CurrencyType::Hard:
             break;
@@ -79,36 +90,92 @@ void CurrencyAnimator::AnimateCollected(Engine::Vector3 startTarget, double amou
 
 void CurrencyAnimator::AnimateCollected(Engine::Vector3 startTarget, int count, CurrencyType currencyType) {
     const int icons = IconCountForCount(count);
-    if (icons <= 0 || currencyType == CurrencyType::Hard) return;
-    Land(currencyType, icons, 1.0f, startTarget);
+    for (int i = 0; i < icons; ++i) {
+        if (currencyType == CurrencyType::IAP)
+            AnimateKeyElement(startTarget, Engine::Vector3::one());
+        else if (currencyType == CurrencyType::Soft)
+            AnimateCoinElement(startTarget, Engine::Vector3::one());
+    }
 }
 
 void CurrencyAnimator::AnimateCoinElement(Engine::Vector3 startTarget, Engine::Vector3 iconScale) {
-    Land(CurrencyType::Soft, 1, iconScale.x, startTarget);
+    Fly(false, startTarget, iconScale);
 }
 
 void CurrencyAnimator::AnimateKeyElement(Engine::Vector3 startTarget, Engine::Vector3 iconScale) {
-    Land(CurrencyType::IAP, 1, iconScale.x, startTarget);
+    Fly(true, startTarget, iconScale);
 }
 
-void CurrencyAnimator::Land(CurrencyType currencyType, int icons, float scale, Engine::Vector3 startTarget) {
-    const bool keys = currencyType == CurrencyType::IAP;
-    Engine::Log::Info("Currency burst of {0} {1} icons at scale {2} from ({3}, {4}) lands at once", icons,
-                      keys ? "key" : "coin", scale, startTarget.x, startTarget.y);
+void CurrencyAnimator::EnsurePool(const char* name, Engine::Transform* icon) {
+    if (Engine::ObjectPool::Find(name) || !icon) return;
+    // Without an authored pool the bar's own icon is the template, so flying icons look like where they land.
+    Engine::ObjectPool* pool = Engine::ObjectPool::Create(name, icon->gameObject(), _poolSize);
+    if (pool) pool->transform()->SetParent(transform(), false);
+}
+
+void CurrencyAnimator::Fly(bool key, Engine::Vector3 startTarget, Engine::Vector3 iconScale) {
+    Engine::Transform* target = key ? _keyEndTarget : _coinEndTarget;
+    auto* bar = _uIFacade ? dynamic_cast<UI::ConstantScreen*>(_uIFacade->ConstantScreen()) : nullptr;
+    if (!target || !bar) return;
+    const char* poolName = key ? "KeyIcons" : "CoinIcons";
+    const Engine::Vector3 r = Engine::Random::insideUnitSphere();
+    Engine::GameObject* icon = Engine::ObjectPool::Take(poolName);
+    if (!icon) return;
+    Engine::Tweens::Kill(icon);  // a reused icon may still carry its last shrink
+    Engine::Transform* t = icon->transform();
+    t->SetParent(bar->transform(), true);
+    t->SetPosition(startTarget);
+    t->SetLocalScale(iconScale);
+    ++_flying;
+    const Engine::Vector3 burst = startTarget + Engine::Vector3{r.x * _circleRadius, r.y * _circleRadius, 0};
+    const float burstTime = _animationDuration * 0.5f + Engine::Random::Range(0.15f, 0.35f);
+    Engine::Handle<CurrencyAnimator> self(this);
+    Engine::Handle<Engine::GameObject> iconHandle(icon);
+    Engine::Handle<Engine::Transform> targetHandle(target);
+    Engine::DOMove(t, burst, burstTime)
+        ->SetEase(Engine::Ease::Linear)
+        ->SetUpdate(true)
+        ->SetTarget(icon)
+        ->OnComplete([self, iconHandle, targetHandle, key] {
+            CurrencyAnimator* me = self.Get();
+            Engine::GameObject* go = iconHandle.Get();
+            Engine::Transform* end = targetHandle.Get();
+            if (!me || !go || !end) return;
+            const float d = key ? Engine::Random::Range(0.15f, 0.35f) : Engine::Random::Range(0.15f, 0.55f);
+            Engine::DOMove(go->transform(), end->position(), me->_animationDuration)
+                ->SetDelay(d)
+                ->SetUpdate(true)
+                ->SetTarget(go)
+                ->OnComplete([self, iconHandle, key] {
+                    if (CurrencyAnimator* a = self.Get())
+                        if (Engine::GameObject* g = iconHandle.Get()) a->Land(key, g);
+                });
+            Engine::DOScale(go->transform(), 0.0f, me->_halfDuration())
+                ->SetDelay(d + me->_halfDuration())
+                ->SetUpdate(true)
+                ->SetTarget(go);
+        });
+}
+
+void CurrencyAnimator::Land(bool key, Engine::GameObject* icon) {
+    --_flying;
+    ++_landed;
     if (auto* bar = _uIFacade ? dynamic_cast<UI::ConstantScreen*>(_uIFacade->ConstantScreen()) : nullptr) {
-        if (keys)
+        if (key)
             bar->PlayKeyCollectEffect();
         else
             bar->PlayCoinCollectEffect();
     }
     Presentation::VibrationService::AddInCounter();
     if (_audioSourceManager) _audioSourceManager->LandInCounterSound();
+    Engine::ObjectPool::Release(key ? "KeyIcons" : "CoinIcons", icon);
 }
 
 void CurrencyAnimator::RegisterType(Engine::TypeRegistry& registry) {
     registry.Component<CurrencyAnimator>("CurrencyAnimator")
         .Field("_animationDuration", &CurrencyAnimator::_animationDuration)
         .Field("_circleRadius", &CurrencyAnimator::_circleRadius)
+        .Field("_poolSize", &CurrencyAnimator::_poolSize)
         .Construct(&CurrencyAnimator::Construct);
 }
 

@@ -1,7 +1,5 @@
-// Makes currency gains visible by flying coin or key icons into the currency bar. In this first form the
-// count and size of the burst are worked out as the full animation will use them, but the icons land at once:
-// the bar's icon pulses, the counter haptic and sound play, and the burst is written to the log. The flight
-// itself (pooled icons springing out and flying in) comes with the full currency bar.
+// Makes currency gains visible: pooled coin or key icons spring out around the point of the gain and fly into
+// the currency bar, each landing with the bar icon's pulse, a haptic tick and a sound.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -47,13 +45,20 @@ public:
     /// Half of it.
     float _halfDuration() const { return _animationDuration * 0.5f; }
 
-    /// Takes the bar's icons as the landing points.
+    /// Icons in the air now.
+    int FlyingCount() const { return _flying; }
+    /// Icons landed since the scene started.
+    int LandedCount() const { return _landed; }
+
+    /// Takes the bar's icons as the landing points (and makes the icon pools from them when data has none).
     void Start() override;
     /// Registers the type for data.
     static void RegisterType(Engine::TypeRegistry& registry);
 
 private:
-    void Land(Save::CurrencyType currencyType, int icons, float scale, Engine::Vector3 startTarget);
+    void Fly(bool key, Engine::Vector3 startTarget, Engine::Vector3 iconScale);
+    void Land(bool key, Engine::GameObject* icon);
+    void EnsurePool(const char* name, Engine::Transform* icon);
 
     UIFacade* _uIFacade = nullptr;
     Presentation::AudioSourceManager* _audioSourceManager = nullptr;
@@ -62,6 +67,9 @@ private:
     Engine::Transform* _coinEndTarget = nullptr;
     Engine::Transform* _gemEndTarget = nullptr;
     Engine::Transform* _keyEndTarget = nullptr;
+    int _poolSize = 20;
+    int _flying = 0;
+    int _landed = 0;
 };
 
 }  // namespace DEV::Scripts::UI
