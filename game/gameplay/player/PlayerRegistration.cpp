@@ -18,6 +18,7 @@
 #include "game/gameplay/player/PlayerRagdollController.h"
 #include "game/gameplay/player/PlayerSkinController.h"
 #include "game/gameplay/player/PoseSway.h"
+#include "game/gameplay/player/SetupPhysicalBody.h"
 #include "game/gameplay/player/TransfomCopier.h"
 
 namespace DEV::Scripts::Gameplay::Characters::Player {
@@ -72,6 +73,7 @@ void RegisterPlayerTypes(Engine::TypeRegistry& registry) {
     CopyLimb::RegisterType(registry);
     IgnoreCollisionInChild::RegisterType(registry);
     PoseSway::RegisterType(registry);
+    SetupPhysicalBody::RegisterType(registry);
     TransfomCopier::RegisterType(registry);
     MovementSettingsUnitBase::RegisterType(registry);
     MovementSettingsUnitRoot::RegisterType(registry);
