@@ -54,6 +54,8 @@ void PopupRewardScreen::Show(CurrencyType currencyType, double amount, bool isSt
         if (_rewardIcon) _rewardIcon->SetSpriteKey(_coinRewardIcon);
     }
     StopAllRoutines();
+    // The refuse button only answers once it has appeared.
+    if (_rejectRewardButton) _rejectRewardButton->SetInteractable(false);
     StartRoutine(ShowSeq());
 }
 
@@ -65,6 +67,8 @@ void PopupRewardScreen::Show(Save::SkinType skinType, int id, const std::string&
     if (_rewardIcon) _rewardIcon->SetSpriteKey(skinIcon);
     SetClaim(&PopupRewardScreen::GetFreeWeaponRewardCall);
     StopAllRoutines();
+    // The refuse button only answers once it has appeared.
+    if (_rejectRewardButton) _rejectRewardButton->SetInteractable(false);
     StartRoutine(ShowSeq());
 }
 

@@ -10,6 +10,7 @@
 #include "engine/render/Window.h"
 #include "engine/services/AdMediation.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Text.h"
 #include "game/services/ads/AdMediationBridge.h"
@@ -168,6 +169,37 @@ TEST_F(CurrencyBar, DrawnUnderXvfb) {
     loop.RemoveSystem(&canvases);
     loop.RemoveSystem(win.get());
     AdMediation::ResetForTests();
+}
+
+}  // namespace
+}  // namespace screenstest
+
+namespace screenstest {
+namespace {
+
+TEST_F(CurrencyBar, AThirdKeyFadesThePanelInGrowsItsSlotAndFadesOut) {
+    prepareSave = [](GameSaveManager& s) { s.GameSaveData().KeysForChests = 2; };
+    BootBar();
+    ASSERT_TRUE(bar->KeyIcon());
+    Transform* slot2 = bar->KeyIcon()->Find("Slot2");
+    Transform* slot3 = bar->KeyIcon()->Find("Slot3");
+    auto* panel = bar->KeyIcon()->gameObject()->GetComponent<CanvasGroup>();
+    ASSERT_TRUE(slot2 && slot3 && panel);
+    EXPECT_FLOAT_EQ(slot2->localScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(slot3->localScale().x, 0.0f);
+    EXPECT_FLOAT_EQ(panel->alpha(), 0.0f);
+
+    save->GameSaveData().KeysForChests = 3;
+    bar->StartRoutine(bar->PlayCollectKeyAnim());
+    RunSeconds(0.45);
+    EXPECT_GT(panel->alpha(), 0.9f);
+    EXPECT_FLOAT_EQ(slot3->localScale().x, 0.0f);
+    RunSeconds(0.6);
+    EXPECT_NEAR(slot3->localScale().x, 1.0f, 1e-3f);
+    RunSeconds(1.8);  // 2.85 s in: still shown
+    EXPECT_GT(panel->alpha(), 0.9f);
+    RunSeconds(0.6);
+    EXPECT_LT(panel->alpha(), 0.05f);
 }
 
 }  // namespace
