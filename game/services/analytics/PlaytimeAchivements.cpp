@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include <fmt/format.h>
@@ -25,7 +26,8 @@ std::string Key(int id) {
 }  // namespace
 
 double PlaytimeAchivements::startTime() {
-    return std::stod(PlayerPrefs::GetString("startTime", "0"));
+    // strtod, not stod: a damaged value reads as 0 instead of throwing through the frame loop.
+    return std::strtod(PlayerPrefs::GetString("startTime", "0").c_str(), nullptr);
 }
 int PlaytimeAchivements::playTime() {
     return PlayerPrefs::GetInt("playTime", 0);

@@ -55,6 +55,7 @@ TEST_F(ServicesWorld, PlayTimeMilestonesAreReportedOnceAtTheFollowingWholeMinute
     PlaytimeAchivements::ResetAccumulator();
     auto* tracker = GameObject::Create("Playtime")->AddComponent<PlaytimeAchivements>();
     EXPECT_TRUE(PlayerPrefs::HasKey("startTime"));
+    EXPECT_GT(PlaytimeAchivements::startTime(), 1.6e9);
     EXPECT_EQ(PlayerPrefs::GetInt("playTimeAchivements_5", -1), 0);
     RunSeconds(59);
     EXPECT_TRUE(EventNames().empty());
