@@ -5,6 +5,7 @@
 #include "game/services/ads/AdMediationBridge.h"
 #include "game/services/ads/DisconnectionAdRequester.h"
 #include "game/services/ads/ISAdManager.h"
+#include "game/services/ads/InGameAdSurface.h"
 #include "game/services/ads/InGameAdsBridge.h"
 #include "game/services/ads/InternetChecker.h"
 #include "game/services/analytics/OpenEventScript.h"
@@ -22,6 +23,7 @@ void RegisterServiceTypes(Engine::TypeRegistry& registry) {
     ISAdManager::RegisterType(registry);
     AdMediationBridge::RegisterType(registry);
     InGameAdsBridge::RegisterType(registry);
+    InGameAdSurface::RegisterType(registry);
     InternetChecker::RegisterType(registry);
     DisconnectionAdRequester::RegisterType(registry);
     Korvel::Internal::Analytics::PlaytimeAchivements::RegisterType(registry);
