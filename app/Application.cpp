@@ -91,6 +91,7 @@ int RunApplication(int argc, char** argv) {
     Engine::Log::Info("Jointblade started (data dir {})", Engine::DataDir::Path());
     GameBootDef bootDef;
     bootDef.synchronousLoads = options.headless;
+    bootDef.language = options.lang;
     GameBoot boot(loop, bootDef);
     if (!boot.Start()) return 1;
 

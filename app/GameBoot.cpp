@@ -2,6 +2,9 @@
 // project scope, then the first scene, whose SDK bootstrap takes the game on from there.
 #include "app/GameBoot.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "engine/anim/TweenSystem.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Instantiate.h"
@@ -15,11 +18,33 @@
 #include "engine/services/PreferenceStore.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Localization.h"
 #include "game/core/TypeRegistration.h"
 
 namespace Jointblade {
 
 namespace {
+/// The language to show: the asked one, else the system's ("de_DE.UTF-8" is "de") when shipped, else English.
+std::string ChooseLanguage(const std::string& asked) {
+    const auto shipped = Engine::Localization::Languages();
+    auto has = [&](const std::string& code) {
+        return std::find(shipped.begin(), shipped.end(), code) != shipped.end();
+    };
+    if (!asked.empty()) {
+        if (has(asked)) return asked;
+        Engine::Log::Warning("No interface texts for language '{}'; showing English", asked);
+        return "en";
+    }
+    for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(var);
+        if (!value || !*value) continue;
+        const std::string code = std::string(value).substr(0, 2);
+        if (has(code)) return code;
+        break;
+    }
+    return "en";
+}
+
 /// Waits for the loader's worker at the start of each frame (headless determinism).
 class LoadBarrier final : public Engine::EngineSystem {
 public:
@@ -42,7 +67,10 @@ struct GameBoot::Systems {
 GameBoot::GameBoot(Engine::FrameLoop& loop, const GameBootDef& def)
     : _loop(loop), _def(def), _systems(std::make_unique<Systems>()) {
     DEV::Scripts::RegisterGameTypes();
-    Engine::AssetDatabase::Global().SetRoot(_def.dataRoot.empty() ? std::string(JB_DATA_DIR) : _def.dataRoot);
+    const std::string root = _def.dataRoot.empty() ? std::string(JB_DATA_DIR) : _def.dataRoot;
+    Engine::AssetDatabase::Global().SetRoot(root);
+    Engine::Localization::LoadDirectory(root + "/locale");
+    Engine::Localization::SetLanguage(ChooseLanguage(_def.language));
     if (_def.synchronousLoads) _loop.AddSystem(&_systems->loads);
     _loop.AddSystem(&_systems->events);
     _loop.AddSystem(&_systems->physics);

@@ -20,6 +20,8 @@ struct GameBootDef {
     /// Finish background loads before each frame: headless runs on the virtual clock then see every load
     /// take the same number of frames, whatever the machine's speed.
     bool synchronousLoads = false;
+    /// Interface language code; empty takes the system's language when shipped, else English.
+    std::string language;
 };
 
 /// Owns the game-side systems and the project scope for the life of a run.

@@ -17,6 +17,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/services/DataDir.h"
+#include "engine/ui/Localization.h"
 #include "game/core/ContentLoader.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameStateManager.h"
@@ -98,6 +99,9 @@ TEST_F(GameFlowTest, StartUpReachesTheMainMenuWithItsEventsAndLogLines) {
     ASSERT_NE(Loader()->LoadedEnvironment(), nullptr);
     EXPECT_EQ(Loader()->LoadedEnvironment()->name(), "Meadow");
     EXPECT_TRUE(States()->IsFirstStart());
+    // The interface speaks a shipped language from the start (English unless asked or the system says otherwise).
+    EXPECT_FALSE(Engine::Localization::CurrentLanguage().empty());
+    EXPECT_FALSE(Engine::Localization::GetTranslation("LEVEL").empty());
 
     const std::string log = LogText();
     EXPECT_NE(log.find("<color=#00FF00>[Korvel SDK] KorvelSDK initialized!</color>"), std::string::npos);
