@@ -1,0 +1,132 @@
+// The ragdoll's helpers on the fighter's own body: limbs pulled toward the animated skeleton, the idle
+// breathing of that skeleton, the equipped weapon shown by id, and the follower that carries the health bar.
+#include "PlayerTestKit.h"
+#include "game/gameplay/player/CopyLimb.h"
+#include "game/gameplay/player/PlayerSkinController.h"
+#include "game/gameplay/player/PoseSway.h"
+#include "game/gameplay/player/SetupPhysicalBody.h"
+#include "game/gameplay/player/TransfomCopier.h"
+
+namespace PlayerTest {
+namespace {
+
+using Game::Gameplay::Characters::CopyLimb;
+using Game::Gameplay::Characters::PoseSway;
+using Game::Gameplay::Characters::SetupPhysicalBody;
+using Game::Gameplay::Characters::TransfomCopier;
+using Game::Gameplay::Characters::Player::PlayerSkinController;
+
+class RagdollPartsTest : public PlayerFixture {};
+
+float AngleBetween(const Quaternion& a, const Quaternion& b) {
+    const float d = std::fabs(a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w);
+    return 2 * std::acos(std::min(1.0f, d)) * Mathf::Rad2Deg;
+}
+
+TEST_F(RagdollPartsTest, ALimbFollowsItsAnimatedTwinThroughItsJointDrive) {
+    GameObject* player = Fighter();
+    ASSERT_TRUE(player);
+    const std::string arm = "Hip/Spine/Chest/UpperArm_L/LowerArm_L";
+    auto* limb = Part<CopyLimb>(player, "Body/" + arm);
+    ASSERT_TRUE(limb);
+    EXPECT_EQ(limb->TargetLimb, player->transform()->Find("AnimatedBody/" + arm));
+    EXPECT_EQ(limb->ConfigurableJoint, Part<ConfigurableJoint>(player, "Body/" + arm));
+    // Bend the animated forearm; the physical one bends after it.
+    Transform* twin = limb->TargetLimb;
+    if (auto* sway = twin->gameObject()->GetComponent<PoseSway>()) sway->SetEnabled(false);  // hold the bend
+    const Quaternion bent = twin->localRotation() * Quaternion::Euler(0, 0, 70);
+    twin->SetLocalRotation(bent);
+    Physics::SetGravity({0, 0, 0});
+    const float before = AngleBetween(limb->transform()->localRotation(), bent);
+    loop->RunFrames(90);
+    const float after = AngleBetween(limb->transform()->localRotation(), bent);
+    EXPECT_GT(before, 60);
+    EXPECT_LT(after, 20);
+}
+
+TEST_F(RagdollPartsTest, TheAnimatedSkeletonBreathesAboutItsPose) {
+    GameObject* player = Fighter();
+    auto* chest = Part<PoseSway>(player, "AnimatedBody/Hip/Spine/Chest");
+    ASSERT_TRUE(chest);
+    const float quarter = 3.2f / 4;
+    EXPECT_LT(AngleBetween(chest->PoseAt(0), chest->PoseAt(3.2f)), 0.01f);  // periodic
+    const float swing = AngleBetween(chest->PoseAt(0), chest->PoseAt(quarter));
+    EXPECT_GT(swing, 0.5f);  // a visible sway
+    EXPECT_LT(swing, 5.0f);  // but slight
+}
+
+TEST_F(RagdollPartsTest, OnlyTheEquippedWeaponIsShown) {
+    GameObject* player = Fighter();
+    auto* skins = player->GetComponent<PlayerSkinController>();
+    GameObject* blade = player->transform()->Find(std::string(kWeapon) + "/Blade")->gameObject();
+    ASSERT_TRUE(skins && blade);
+    EXPECT_TRUE(blade->activeSelf());
+    save->GameSaveData().CurrentWeaponID = 5;  // not among the fighter's weapons
+    Korvel::EventManager::Raise(Korvel::EventName::UpdateWeaponSkin);
+    EXPECT_FALSE(blade->activeSelf());
+    save->GameSaveData().CurrentWeaponID = 0;
+    skins->UpdateWeaponSkin();
+    EXPECT_TRUE(blade->activeSelf());
+}
+
+TEST_F(RagdollPartsTest, TheFollowerClosesAFifthOfTheGapPerStepAtSpeedTen) {
+    GameObject* player = Fighter();
+    ASSERT_TRUE(Part<TransfomCopier>(player, "HealthBar"));  // the bar rides along with the hip
+    GameObject* fromData = Build("test/player/Follower");
+    ASSERT_TRUE(fromData);
+    Transform* target = fromData->transform()->Find("Target");
+    Transform* rider = fromData->transform()->Find("Rider");
+    target->SetPosition({10, -5, 2.5f});
+    rider->SetPosition({0, 0, 0});
+    rider->GetComponent<TransfomCopier>()->CopyMovement(0.02f);
+    const Vector3 p = rider->position();
+    EXPECT_NEAR(p.x, 2.0f, 1e-4f);
+    EXPECT_NEAR(p.y, -1.0f, 1e-4f);
+    EXPECT_NEAR(p.z, 0.5f, 1e-4f);
+}
+
+TEST_F(RagdollPartsTest, TheSetUpStepReproducesTheFightersAuthoredLinks) {
+    GameObject* player = Fighter();
+    auto* setup = Part<SetupPhysicalBody>(player, "Body");
+    ASSERT_TRUE(setup);
+    struct Link {
+        CopyLimb* limb;
+        Transform* target;
+        ConfigurableJoint* joint;
+        Rigidbody* connected;
+    };
+    std::vector<Link> authored;
+    for (CopyLimb* limb : player->GetComponentsInChildren<CopyLimb>(true)) {
+        authored.push_back(
+            {limb, limb->TargetLimb, limb->ConfigurableJoint, limb->ConfigurableJoint->connectedBody()});
+        limb->TargetLimb = nullptr;
+        limb->ConfigurableJoint = nullptr;
+    }
+    ASSERT_GE(authored.size(), 10u);
+    LogCapture log;
+    setup->Setup();
+    for (const Link& l : authored) {
+        EXPECT_EQ(l.limb->TargetLimb, l.target) << l.limb->gameObject()->name();
+        EXPECT_EQ(l.limb->ConfigurableJoint, l.joint) << l.limb->gameObject()->name();
+        EXPECT_EQ(l.joint->connectedBody(), l.connected) << l.limb->gameObject()->name();
+        EXPECT_TRUE(log.Has(l.target->gameObject()->name()));
+    }
+}
+
+TEST_F(RagdollPartsTest, TwinsAreFoundDepthFirstInChildOrder) {
+    GameObject* root = GameObject::Create("Root");
+    GameObject* first = GameObject::Create("First", root->transform());
+    GameObject* deep = GameObject::Create("Twin", first->transform());
+    GameObject::Create("Twin", root->transform());  // a later sibling of First
+    EXPECT_EQ(SetupPhysicalBody::FindInChild(root->transform(), "Twin"), deep->transform());
+    EXPECT_EQ(SetupPhysicalBody::FindInChild(root->transform(), "Nobody"), nullptr);
+    EXPECT_EQ(SetupPhysicalBody::FindInChild(root->transform(), "Root"), nullptr);  // descendants only
+    // The nearest body above, the start itself first.
+    first->AddComponent<Rigidbody>();
+    EXPECT_EQ(SetupPhysicalBody::FindRigidbodyInParent(deep->transform()), first->GetComponent<Rigidbody>());
+    EXPECT_EQ(SetupPhysicalBody::FindRigidbodyInParent(first->transform()), first->GetComponent<Rigidbody>());
+    EXPECT_EQ(SetupPhysicalBody::FindRigidbodyInParent(root->transform()), nullptr);
+}
+
+}  // namespace
+}  // namespace PlayerTest
