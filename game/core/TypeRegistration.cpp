@@ -8,6 +8,7 @@
 #include "engine/ui/UiRegistration.h"
 #include "game/core/ContainerRegistration.h"
 #include "game/core/FlowRegistration.h"
+#include "game/gameplay/player/PlayerRegistration.h"
 #include "game/presentation/PresentationRegistration.h"
 #include "game/save/SaveRegistration.h"
 #include "game/ui/framework/FrameworkRegistration.h"
@@ -26,6 +27,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
     Core::RegisterFlowTypes(registry);
     Presentation::RegisterPresentationTypes(registry);
     UI::RegisterScreenTypes(registry);
+    Gameplay::Characters::Player::RegisterPlayerTypes(registry);
 }
 
 }  // namespace DEV::Scripts
