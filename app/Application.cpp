@@ -2,6 +2,7 @@
 #include "app/Application.h"
 
 #include "app/GameBoot.h"
+#include "engine/services/AdMediation.h"
 
 #include <CLI/CLI.hpp>
 
@@ -89,6 +90,7 @@ int RunApplication(int argc, char** argv) {
     Engine::FrameLoop loop(world);
     Presentation presentation(options, loop);
     Engine::Log::Info("Jointblade started (data dir {})", Engine::DataDir::Path());
+    Engine::AdMediation::SetMode(options.ads);  // the flag's values are checked by the parser
     GameBootDef bootDef;
     bootDef.synchronousLoads = options.headless;
     bootDef.language = options.lang;

@@ -11,6 +11,7 @@
 #include "game/gameplay/player/PlayerRegistration.h"
 #include "game/presentation/PresentationRegistration.h"
 #include "game/save/SaveRegistration.h"
+#include "game/services/ServiceRegistration.h"
 #include "game/ui/framework/FrameworkRegistration.h"
 #include "game/ui/screens/ScreenRegistration.h"
 
@@ -27,6 +28,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
     Core::RegisterFlowTypes(registry);
     Presentation::RegisterPresentationTypes(registry);
     UI::RegisterScreenTypes(registry);
+    Services::RegisterServiceTypes(registry);
     Gameplay::Characters::Player::RegisterPlayerTypes(registry);
 }
 

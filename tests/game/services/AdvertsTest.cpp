@@ -269,7 +269,7 @@ TEST_F(ServicesWorld, TheBannerComesUpOncePerRegainedConnection) {
     // Offline is a normal answer; the next answer after it asks again.
     server->Stop();
     ASSERT_TRUE(runUntil([&] { return !checker->IsInternetAvilable(); }));
-    loop.RunFrames(1);  // the requester reads the answer on the next physics step
+    loop.RunFrames(2);  // the requester reads the answer on the next physics step (a frame may run none)
     EXPECT_FALSE(requester->IsAdWasRequestedAfterDisconnect());
     LoopbackServer again;
     checker->SetProbeUrl(again.Url());
