@@ -58,9 +58,7 @@ void ContentLoader::ResetLevel() {
 }
 
 void ContentLoader::UnloadArenaLobbyScene() {
-    // The routine owns the handle it unloads; the field is released with it.
-    auto routine = [this]() -> Engine::Routine { co_await UnloadSceneAsync(_loadSceneOperationHandle); };
-    StartRoutine(routine());
+    StartRoutine(UnloadSceneAsync(_loadSceneOperationHandle));
 }
 
 void ContentLoader::TryToUnloadCurrentLevel() {
