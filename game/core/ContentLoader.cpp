@@ -7,12 +7,14 @@
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
 #include "game/core/EventManager.h"
 #include "game/core/LevelManager.h"
 #include "game/gameplay/level/LevelFacade.h"
 #include "game/save/GameSaveManager.h"
 #include "game/services/Analytic.h"
+#include "game/services/ads/InGameAdsBridge.h"
 #include "game/ui/loading/LoadingCanvas.h"
 
 namespace DEV::Scripts::Core {
@@ -122,6 +124,11 @@ Engine::Routine ContentLoader::LoadLevel(bool initialLoad, Korvel::LevelType lev
             Log::Info("Level [{0}] loaded in {1} sec.", instance->name(), Since(start));
             _loadedLevel = instance->GetComponent<LevelFacade>();
             if (!_loadedLevel) Log::Error("Level {} has no LevelFacade on its root", level.key);
+            // The billboards of a new level are drawn through the scene's camera, so the in-game advert
+            // service must follow it; absent bridge (no SDK scene) means no billboards to serve.
+            if (auto* ads = DEV::Scripts::Services::InGameAdsBridge::instance();
+                ads && levelType == Korvel::LevelType::Base)
+                ads->ChangeMainCamera(Engine::Camera::main());
         }
     } else {
         Log::Error("Level {} could not be loaded: {}", level.key, load.error());

@@ -16,12 +16,28 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/services/AdMediation.h"
+#include "engine/services/ConnectivityProbe.h"
 #include "engine/services/DataDir.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Localization.h"
 #include "game/core/ContentLoader.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameStateManager.h"
 #include "game/gameplay/level/LevelFacade.h"
+#include "game/services/InterstitialShower.h"
+#include "game/services/ads/ISAdManager.h"
+#include "game/services/ads/InGameAdSurface.h"
+#include "game/services/ads/InGameAdsBridge.h"
+#include "game/services/ads/InternetChecker.h"
+#include "game/services/analytics/OpenEventScript.h"
+#include "game/services/analytics/PlaytimeAchivements.h"
+#include "game/services/sdk/AllowTrackingScreen.h"
+#include "game/services/sdk/KorvelInternalBehaviour.h"
+#include "game/services/sdk/ReviewScreen.h"
+#include "game/services/sdk/StoreReviewManager.h"
+#include "game/ui/screens/PopupRewardScreen.h"
 
 using namespace DEV::Scripts;
 using Korvel::EventManager;
@@ -40,6 +56,8 @@ protected:
         Engine::Log::SetFile(Engine::DataDir::File("log.txt"));
         Engine::Log::SetConsole(false);
         Engine::Time::ResetClock();
+        // What `--ads instant` selects: every request is filled and finished at once.
+        Engine::AdMediation::SetMode("instant");
         _loop.AddSystem(&_input);
         Jointblade::GameBootDef def;
         def.synchronousLoads = true;
@@ -51,6 +69,7 @@ protected:
         ASSERT_TRUE(_boot->Start());
     }
     void TearDown() override {
+        Engine::AdMediation::SetMode(Engine::AdMode::Test);
         _boot.reset();
         _world.Clear();
         Engine::Log::SetFile("");
@@ -99,7 +118,8 @@ TEST_F(GameFlowTest, StartUpReachesTheMainMenuWithItsEventsAndLogLines) {
     ASSERT_NE(Loader()->LoadedEnvironment(), nullptr);
     EXPECT_EQ(Loader()->LoadedEnvironment()->name(), "Meadow");
     EXPECT_TRUE(States()->IsFirstStart());
-    // The interface speaks a shipped language from the start (English unless asked or the system says otherwise).
+    // The interface speaks a shipped language from the start (English unless asked or the system says
+    // otherwise).
     EXPECT_FALSE(Engine::Localization::CurrentLanguage().empty());
     EXPECT_FALSE(Engine::Localization::GetTranslation("LEVEL").empty());
 
@@ -131,6 +151,91 @@ TEST_F(GameFlowTest, FirstTouchStartsPlayAndTheNextLoadRaisesResetBeforeCompleti
     ASSERT_NE(reset, _events.end()) << "every load after the first raises Reset";
     EXPECT_LT(reset, done);
     EXPECT_EQ(States()->CurrentGameState(), GameState::MainMenu) << "Reset returns to the main menu";
+}
+
+TEST_F(GameFlowTest, TheSdkSceneCarriesTheAdvertObjectsAndARewardedVideoPaysInItsCallback) {
+    using namespace DEV::Scripts::Services;
+    ASSERT_TRUE(RunUntil([&] { return States() && States()->CurrentGameState() == GameState::MainMenu; }));
+    auto* sdk = Korvel::Internal::KorvelInternalBehaviour::Instance();
+    ASSERT_NE(sdk, nullptr);
+    ISAdManager* ads = ISAdManager::Instance();
+    ASSERT_NE(ads, nullptr);
+    EXPECT_TRUE(ads->AdsInit());
+    EXPECT_EQ(ads->gameObject()->transform()->root(), sdk->transform()->root())
+        << "the advert manager lives in the SDK scene, beside the bootstrap";
+    const Engine::Transform* sdkRoot = sdk->transform()->root();
+    const std::vector<const Engine::Component*> services = {
+        _world.FindObjectOfType<Korvel::Internal::Analytics::PlaytimeAchivements>(true),
+        _world.FindObjectOfType<Korvel::Internal::Scripts::OpenEventScript>(true),
+        _world.FindObjectOfType<Korvel::Internal::Scripts::StoreReviewManager>(true),
+        _world.FindObjectOfType<InternetChecker>(true), _world.FindObjectOfType<InGameAdsBridge>(true)};
+    for (size_t i = 0; i < services.size(); ++i) {
+        ASSERT_NE(services[i], nullptr) << i;
+        EXPECT_EQ(services[i]->transform()->root(), sdkRoot) << i;
+    }
+
+    // Pay something the callback can only learn from inside itself: the clock the advert resets afterwards.
+    InterstitialShower::TimeSinceTheLastAdWasShown = 30.0f;
+    int paid = 0;
+    float clockWhenPaid = -1;
+    ads->ShowRewardVideo("REWARDED_Gameplay_GetFreeCoins", [&] {
+        ++paid;
+        clockWhenPaid = InterstitialShower::TimeSinceTheLastAdWasShown;
+    });
+    ASSERT_TRUE(RunUntil([&] { return paid > 0; }, 120));
+    for (int i = 0; i < 30; ++i)
+        _loop.Tick(1.0 / 60.0);
+    EXPECT_EQ(paid, 1) << "one request, one reward";
+    EXPECT_GE(clockWhenPaid, 30.0f) << "the reward runs before the pacing clock restarts";
+    EXPECT_LT(InterstitialShower::TimeSinceTheLastAdWasShown, 1.0f);
+}
+
+TEST_F(GameFlowTest, TheReviewPromptTheConsentPopupAndTheRewardPopupsAreInTheLoadedScenes) {
+    ASSERT_TRUE(RunUntil([&] { return States() && States()->CurrentGameState() == GameState::MainMenu; }));
+    EXPECT_NE(_world.FindObjectOfType<Korvel::Internal::Scripts::ReviewScreen>(true), nullptr);
+    const auto popups = _world.FindObjectsOfType<UI::PopupRewardScreen>(true);
+    EXPECT_GE(popups.size(), 2u);
+
+    auto* consent = _world.FindObjectOfType<Korvel::Internal::Scripts::AllowTrackingScreen>(true);
+    ASSERT_NE(consent, nullptr);
+    // The answers are bound in data: pressing them stores the consent the mediation keeps.
+    struct Answer {
+        const char* button;
+        Engine::AdConsent stored;
+    };
+    for (const Answer& a :
+         {Answer{"Deny", Engine::AdConsent::Denied}, Answer{"Allow", Engine::AdConsent::Accepted}}) {
+        Engine::Transform* t = consent->transform()->Find(std::string("Popup/") + a.button);
+        ASSERT_NE(t, nullptr) << a.button;
+        auto* button = t->gameObject()->GetComponent<Engine::Button>();
+        ASSERT_NE(button, nullptr) << a.button;
+        button->onClick.Invoke();
+        EXPECT_EQ(Engine::AdMediation::Consent(), a.stored) << a.button;
+    }
+}
+
+TEST_F(GameFlowTest, LevelBillboardsFollowTheSceneCameraAndTheOfflineProbeNeverConnects) {
+    using namespace DEV::Scripts::Services;
+    ASSERT_TRUE(RunUntil([&] { return States() && States()->CurrentGameState() == GameState::MainMenu; }));
+    ASSERT_NE(InGameAdsBridge::instance(), nullptr);
+    EXPECT_NE(InGameAdsBridge::instance()->MainCamera(), nullptr) << "handed over when the level was placed";
+    EXPECT_EQ(InGameAdsBridge::instance()->MainCamera(), Engine::Camera::main());
+    const auto surfaces = _world.FindObjectsOfType<InGameAdSurface>(true);
+    ASSERT_FALSE(surfaces.empty()) << "the first level carries a billboard";
+    for (InGameAdSurface* s : surfaces)
+        EXPECT_GT(s->transform()->position().z, 4.0f) << "behind the play strip, out of the fight";
+
+    // Shipped data has no probe address: a probe ends at once as offline, without a socket or a thread.
+    for (const char* url : {"", "https://example.invalid/", "http://", "http://host name/"}) {
+        const auto probe = Engine::ConnectivityProbe::Start(url, 5.0f);
+        EXPECT_TRUE(probe->IsDone()) << '"' << url << '"';
+        EXPECT_FALSE(probe->Succeeded()) << '"' << url << '"';
+    }
+    auto* checker = _world.FindObjectOfType<InternetChecker>(true);
+    ASSERT_NE(checker, nullptr);
+    for (int i = 0; i < 6 * 60; ++i)
+        _loop.Tick(1.0 / 60.0);
+    EXPECT_FALSE(checker->IsInternetAvilable()) << "offline is the normal state without an address";
 }
 
 }  // namespace
