@@ -37,6 +37,7 @@
 #include "game/services/sdk/KorvelInternalBehaviour.h"
 #include "game/services/sdk/ReviewScreen.h"
 #include "game/services/sdk/StoreReviewManager.h"
+#include "game/ui/loading/LoadingCanvas.h"
 #include "game/ui/screens/PopupRewardScreen.h"
 
 using namespace DEV::Scripts;
@@ -198,6 +199,10 @@ TEST_F(GameFlowTest, TheReviewPromptTheConsentPopupAndTheRewardPopupsAreInTheLoa
 
     auto* consent = _world.FindObjectOfType<Korvel::Internal::Scripts::AllowTrackingScreen>(true);
     ASSERT_NE(consent, nullptr);
+    auto* curtain = _world.FindObjectOfType<UI::LoadingCanvas>(true);
+    ASSERT_NE(curtain, nullptr);
+    EXPECT_EQ(curtain->AllowTrackingScreen(), consent->gameObject()) << "kept by the curtain across scenes";
+    EXPECT_FALSE(curtain->IsIDFAButtonClick());
     // The answers are bound in data: pressing them stores the consent the mediation keeps.
     struct Answer {
         const char* button;
@@ -211,6 +216,7 @@ TEST_F(GameFlowTest, TheReviewPromptTheConsentPopupAndTheRewardPopupsAreInTheLoa
         ASSERT_NE(button, nullptr) << a.button;
         button->onClick.Invoke();
         EXPECT_EQ(Engine::AdMediation::Consent(), a.stored) << a.button;
+        EXPECT_TRUE(curtain->IsIDFAButtonClick()) << a.button;
     }
 }
 
