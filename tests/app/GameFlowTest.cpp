@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/GameBoot.h"
+#include "engine/assets/ServiceContainer.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
@@ -26,6 +27,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/GameStateManager.h"
 #include "game/gameplay/level/LevelFacade.h"
+#include "game/save/GameSaveManager.h"
 #include "game/services/InterstitialShower.h"
 #include "game/services/ads/ISAdManager.h"
 #include "game/services/ads/InGameAdSurface.h"
@@ -37,6 +39,8 @@
 #include "game/services/sdk/KorvelInternalBehaviour.h"
 #include "game/services/sdk/ReviewScreen.h"
 #include "game/services/sdk/StoreReviewManager.h"
+#include "game/ui/framework/BaseMenuScreen.h"
+#include "game/ui/framework/UIFacade.h"
 #include "game/ui/loading/LoadingCanvas.h"
 #include "game/ui/screens/PopupRewardScreen.h"
 
@@ -63,6 +67,8 @@ protected:
         Jointblade::GameBootDef def;
         def.synchronousLoads = true;
         _boot = std::make_unique<Jointblade::GameBoot>(_loop, def);
+        // A fresh bus per boot: the listeners below belong to this fixture and must not outlive it.
+        EventManager::ResetForTests();
         for (int n = 0; n <= 26; ++n) {
             const auto name = static_cast<EventName>(n);
             EventManager::Subscribe(name, [this, name] { _events.push_back(Korvel::ToString(name)); });
@@ -242,6 +248,40 @@ TEST_F(GameFlowTest, LevelBillboardsFollowTheSceneCameraAndTheOfflineProbeNeverC
     for (int i = 0; i < 6 * 60; ++i)
         _loop.Tick(1.0 / 60.0);
     EXPECT_FALSE(checker->IsInternetAvilable()) << "offline is the normal state without an address";
+}
+
+TEST_F(GameFlowTest, LevelCompleteAfterLevelFailedRaisesNothingAndTwoKeysOpenTheLevelCompleteScreen) {
+    ASSERT_TRUE(RunUntil([&] { return States() && States()->CurrentGameState() == GameState::MainMenu; }));
+    auto count = [&](const char* name) { return std::count(_events.begin(), _events.end(), name); };
+
+    // A fail outside play: reported, but no LevelFail and no screen.
+    States()->SetGameState(GameState::LevelFailed);
+    EXPECT_EQ(count("LevelFail"), 0);
+    // The player dies, then the last enemy: the state moves on, but nothing is raised or opened.
+    States()->SetGameState(GameState::Gameplay);
+    States()->SetGameState(GameState::LevelFailed);
+    EXPECT_EQ(count("LevelFail"), 1);
+    States()->SetGameState(GameState::LevelComplete);
+    EXPECT_EQ(States()->CurrentGameState(), GameState::LevelComplete);
+    EXPECT_EQ(count("LevelComplete"), 0);
+    EXPECT_EQ(count("CompletedLevels"), 0);
+
+    // A clean win with two keys: the level complete screen, 2 s + 0.65 s later.
+    auto* facade = _world.FindObjectOfType<UI::UIFacade>(true);
+    ASSERT_NE(facade, nullptr);
+    auto* gsm = States();
+    auto* save = Engine::ServiceContainer::Current()->Resolve<Save::GameSaveManager>();
+    ASSERT_NE(save, nullptr);
+    save->IncreaseKeysCount();
+    save->IncreaseKeysCount();
+    gsm->SetGameState(GameState::Gameplay);
+    gsm->SetGameState(GameState::LevelComplete);
+    EXPECT_EQ(count("LevelComplete"), 1);
+    EXPECT_EQ(count("CompletedLevels"), 1);
+    for (int i = 0; i < 60 * 3; ++i)
+        _loop.Tick(1.0 / 60.0);
+    ASSERT_NE(facade->LevelCompleteScreen(), nullptr);
+    EXPECT_TRUE(facade->LevelCompleteScreen()->gameObject()->activeSelf()) << "two keys: no chest mini-game";
 }
 
 }  // namespace
