@@ -19,6 +19,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/services/AdMediation.h"
+#include "engine/services/Attribution.h"
 #include "engine/services/ConnectivityProbe.h"
 #include "engine/services/DataDir.h"
 #include "engine/ui/Button.h"
@@ -161,6 +162,7 @@ TEST_F(GameFlowTest, FirstTouchStartsPlayAndTheNextLoadRaisesResetBeforeCompleti
 }
 
 TEST_F(GameFlowTest, TheSdkSceneCarriesTheAdvertObjectsAndARewardedVideoPaysInItsCallback) {
+    Engine::Attribution::Reset();
     using namespace DEV::Scripts::Services;
     ASSERT_TRUE(RunUntil([&] { return States() && States()->CurrentGameState() == GameState::MainMenu; }));
     auto* sdk = Korvel::Internal::KorvelInternalBehaviour::Instance();
@@ -195,6 +197,7 @@ TEST_F(GameFlowTest, TheSdkSceneCarriesTheAdvertObjectsAndARewardedVideoPaysInIt
     EXPECT_EQ(paid, 1) << "one request, one reward";
     EXPECT_GE(clockWhenPaid, 30.0f) << "the reward runs before the pacing clock restarts";
     EXPECT_LT(InterstitialShower::TimeSinceTheLastAdWasShown, 1.0f);
+    EXPECT_TRUE(Engine::Attribution::initialized()) << "the mediation starts attribution once it is up";
 }
 
 TEST_F(GameFlowTest, TheReviewPromptTheConsentPopupAndTheRewardPopupsAreInTheLoadedScenes) {

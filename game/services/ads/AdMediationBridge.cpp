@@ -2,12 +2,15 @@
 // mediation's own screens, which no game data would ever describe; it sits above every game canvas.
 #include "game/services/ads/AdMediationBridge.h"
 
+#include "engine/services/Attribution.h"
+
 #include <cmath>
 
 #include <fmt/format.h>
 
 #include "engine/assets/SceneManager.h"
 #include "engine/core/Log.h"
+#include "engine/services/Attribution.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Button.h"
@@ -78,6 +81,7 @@ void AdMediationBridge::Start() {
 
 void AdMediationBridge::OnSdkInitialized() {
     _sdkInitialized = true;
+    Engine::Attribution::Initialize(AdMediation::Consent() == Engine::AdConsent::Undecided);
     auto* inGame = InGameAdsBridge::instance();
     if (!inGame) return;
     switch (AdMediation::Consent()) {
