@@ -10,9 +10,9 @@
 
 #include "engine/assets/SceneManager.h"
 #include "engine/core/Log.h"
-#include "engine/services/Attribution.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/services/Attribution.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
