@@ -2,8 +2,6 @@
 // mediation's own screens, which no game data would ever describe; it sits above every game canvas.
 #include "game/services/ads/AdMediationBridge.h"
 
-#include "engine/services/Attribution.h"
-
 #include <cmath>
 
 #include <fmt/format.h>
