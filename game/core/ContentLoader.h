@@ -9,15 +9,10 @@
 #include "engine/core/Component.h"
 #include "game/core/EnvironmentData.h"
 #include "game/core/GameState.h"
+#include "game/core/ServiceForward.h"
 
 namespace Engine {
 class TypeRegistry;
-}
-namespace DEV::Scripts::Save {
-class GameSaveManager;
-}
-namespace DEV::Scripts::UI {
-class LoadingCanvas;
 }
 namespace DEV::Scripts::Gameplay::Level {
 class LevelFacade;

@@ -5,21 +5,10 @@
 #include "engine/core/Component.h"
 #include "game/core/GameState.h"
 #include "game/core/IResetable.h"
+#include "game/core/ServiceForward.h"
 
 namespace Engine {
 class TypeRegistry;
-}
-namespace DEV::Scripts::Save {
-class GameSaveManager;
-}
-namespace DEV::Scripts::UI {
-class UIFacade;
-}
-namespace DEV::Scripts::CameraService {
-class CameraController;
-}
-namespace DEV::Scripts::Presentation {
-class AudioSourceManager;
 }
 
 namespace DEV::Scripts::Core {

@@ -8,13 +8,11 @@
 #include "engine/core/Component.h"
 #include "game/core/EnvironmentData.h"
 #include "game/core/GameState.h"
+#include "game/core/ServiceForward.h"
 #include "game/save/ILevelCounts.h"
 
 namespace Engine {
 class TypeRegistry;
-}
-namespace DEV::Scripts::Save {
-class GameSaveManager;
 }
 
 namespace DEV::Scripts::Core {

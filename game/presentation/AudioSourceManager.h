@@ -2,16 +2,13 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "game/core/ServiceForward.h"
 
 namespace Engine {
 class AudioSource;
 class Tween;
 class TypeRegistry;
 }  // namespace Engine
-
-namespace DEV::Scripts::Core {
-class GameStateManager;
-}
 
 namespace DEV::Scripts::Presentation {
 

@@ -4,17 +4,12 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
+#include "game/core/ServiceForward.h"
 
 namespace Engine {
 class CanvasGroup;
 class TypeRegistry;
 }  // namespace Engine
-namespace DEV::Scripts::Core {
-class GameStateManager;
-}
-namespace DEV::Scripts::UI {
-class UIFacade;
-}
 
 namespace DEV::Scripts::Gameplay::Characters::Player {
 

@@ -4,18 +4,13 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "game/core/ServiceForward.h"
 #include "game/gameplay/player/PlayerMovementState.h"
 
 namespace Engine {
 class Rigidbody;
 class TypeRegistry;
 }  // namespace Engine
-namespace DEV::Scripts::UI {
-class UIFacade;
-}
-namespace DEV::Scripts::Core {
-class GameStateManager;
-}
 
 namespace DEV::Scripts::Gameplay::Characters::Player {
 

@@ -6,12 +6,10 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/core/ServiceForward.h"
 
 namespace Engine {
 class TypeRegistry;
-}
-namespace DEV::Scripts::Save {
-class GameSaveManager;
 }
 
 namespace DEV::Scripts::Gameplay::Characters::Player {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/core/ServiceForward.h"
 #include "game/save/SaveEnums.h"
 
 namespace Engine {
@@ -17,9 +18,6 @@ namespace DEV::Scripts::Save {
 class GameSaveManager;
 class MetaConfig;
 }  // namespace DEV::Scripts::Save
-namespace DEV::Scripts::UI {
-class UIFacade;
-}
 
 namespace DEV::Scripts::Meta {
 

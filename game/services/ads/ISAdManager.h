@@ -6,12 +6,10 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "game/core/ServiceForward.h"
 
 namespace Engine {
 class TypeRegistry;
-}
-namespace DEV::Scripts::UI {
-class LoadingCanvas;
 }
 
 namespace DEV::Scripts::Services {

@@ -5,12 +5,10 @@
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "game/core/ServiceForward.h"
 
 namespace Engine {
 class TypeRegistry;
-}
-namespace DEV::Scripts::Core {
-class ContentLoader;
 }
 
 namespace Korvel::Internal {

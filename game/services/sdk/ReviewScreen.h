@@ -1,16 +1,11 @@
 // The review prompt shown when level 8 or level 11 has loaded, until the player has answered once.
 #pragma once
 
+#include "game/core/ServiceForward.h"
 #include "game/ui/framework/BaseMenuScreen.h"
 
 namespace Engine {
 class TypeRegistry;
-}
-namespace DEV::Scripts::Save {
-class GameSaveManager;
-}
-namespace DEV::Scripts::UI {
-class UIFacade;
 }
 
 namespace Korvel::Internal::Scripts {

@@ -3,22 +3,10 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "game/core/ServiceForward.h"
 
 namespace Engine {
 class TypeRegistry;
-}
-namespace DEV::Scripts::Core {
-class GameStateManager;
-class ContentLoader;
-}  // namespace DEV::Scripts::Core
-namespace DEV::Scripts::CameraService {
-class CameraController;
-}
-namespace DEV::Scripts::Save {
-class GameSaveManager;
-}
-namespace DEV::Scripts::Services {
-class InterstitialShower;
 }
 
 namespace DEV::Scripts::UI {

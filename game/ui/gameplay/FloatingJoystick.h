@@ -3,12 +3,10 @@
 #pragma once
 
 #include "engine/ui/Joystick.h"
+#include "game/core/ServiceForward.h"
 
 namespace Engine {
 class TypeRegistry;
-}
-namespace DEV::Scripts::Core {
-class GameStateManager;
 }
 
 namespace DEV::Scripts::UI {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "game/core/ServiceForward.h"
 #include "game/ui/framework/BaseMenuScreen.h"
 
 namespace Engine {
@@ -10,9 +11,6 @@ class Text;
 class Transform;
 class TypeRegistry;
 }  // namespace Engine
-namespace DEV::Scripts::Save {
-class GameSaveManager;
-}
 
 namespace DEV::Scripts::UI {
 

@@ -4,13 +4,11 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "game/core/ServiceForward.h"
 #include "game/save/SaveEnums.h"
 
 namespace Engine {
 class TypeRegistry;
-}
-namespace DEV::Scripts::Presentation {
-class AudioSourceManager;
 }
 
 namespace DEV::Scripts::UI {

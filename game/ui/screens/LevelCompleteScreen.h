@@ -2,19 +2,13 @@
 // and loads the next one. The multiplier bar, the rewards and the skin progress come with the full screen.
 #pragma once
 
+#include "game/core/ServiceForward.h"
 #include "game/ui/framework/BaseMenuScreen.h"
 
 namespace Engine {
 class Button;
 class TypeRegistry;
 }  // namespace Engine
-namespace DEV::Scripts::Core {
-class ContentLoader;
-class GameStateManager;
-}  // namespace DEV::Scripts::Core
-namespace DEV::Scripts::Save {
-class GameSaveManager;
-}
 
 namespace DEV::Scripts::UI {
 

@@ -3,19 +3,13 @@
 // adverts exist the revive is granted at once.
 #pragma once
 
+#include "game/core/ServiceForward.h"
 #include "game/ui/framework/BaseMenuScreen.h"
 
 namespace Engine {
 class Button;
 class TypeRegistry;
 }  // namespace Engine
-namespace DEV::Scripts::Core {
-class ContentLoader;
-class GameStateManager;
-}  // namespace DEV::Scripts::Core
-namespace DEV::Scripts::Services {
-class InterstitialShower;
-}
 
 namespace DEV::Scripts::UI {
 

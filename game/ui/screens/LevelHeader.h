@@ -2,14 +2,12 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "game/core/ServiceForward.h"
 
 namespace Engine {
 class Text;
 class TypeRegistry;
 }  // namespace Engine
-namespace DEV::Scripts::Save {
-class GameSaveManager;
-}
 
 namespace DEV::Scripts::UI {
 

@@ -5,22 +5,13 @@
 
 #include <vector>
 
+#include "game/core/ServiceForward.h"
 #include "game/ui/framework/BaseMenuScreen.h"
 
 namespace Engine {
 class Button;
 class TypeRegistry;
 }  // namespace Engine
-namespace DEV::Scripts::Core {
-class ContentLoader;
-class LevelManager;
-}  // namespace DEV::Scripts::Core
-namespace DEV::Scripts::CameraService {
-class CameraController;
-}
-namespace DEV::Scripts::Save {
-class GameSaveManager;
-}
 
 namespace DEV::Scripts::UI {
 

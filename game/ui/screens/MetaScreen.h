@@ -3,15 +3,13 @@
 // purchase buttons and the camera come with the meta base.
 #pragma once
 
+#include "game/core/ServiceForward.h"
 #include "game/ui/framework/BaseMenuScreen.h"
 
 namespace Engine {
 class Text;
 class TypeRegistry;
 }  // namespace Engine
-namespace DEV::Scripts::Meta {
-class MetaManager;
-}
 
 namespace DEV::Scripts::UI {
 

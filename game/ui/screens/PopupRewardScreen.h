@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "game/core/ServiceForward.h"
 #include "game/save/SaveEnums.h"
 
 namespace Engine {
@@ -14,9 +15,6 @@ class Image;
 class Text;
 class TypeRegistry;
 }  // namespace Engine
-namespace DEV::Scripts::Save {
-class GameSaveManager;
-}
 
 namespace DEV::Scripts::UI {
 

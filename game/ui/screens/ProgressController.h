@@ -7,14 +7,12 @@
 
 #include <string>
 #include "engine/core/Component.h"
+#include "game/core/ServiceForward.h"
 
 namespace Engine {
 class Image;
 class TypeRegistry;
 }  // namespace Engine
-namespace DEV::Scripts::Save {
-class GameSaveManager;
-}
 
 namespace DEV::Scripts::UI {
 
