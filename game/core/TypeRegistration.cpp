@@ -8,6 +8,7 @@
 #include "engine/ui/UiRegistration.h"
 #include "game/core/ContainerRegistration.h"
 #include "game/core/FlowRegistration.h"
+#include "game/gameplay/level/HazardRegistration.h"
 #include "game/gameplay/player/PlayerRegistration.h"
 #include "game/presentation/PresentationRegistration.h"
 #include "game/save/SaveRegistration.h"
@@ -30,6 +31,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
     UI::RegisterScreenTypes(registry);
     Services::RegisterServiceTypes(registry);
     Gameplay::Characters::Player::RegisterPlayerTypes(registry);
+    Gameplay::Level::RegisterHazardTypes(registry);
 }
 
 }  // namespace DEV::Scripts
