@@ -8,6 +8,7 @@
 #include "engine/ui/UiRegistration.h"
 #include "game/core/ContainerRegistration.h"
 #include "game/core/FlowRegistration.h"
+#include "game/gameplay/level/DamageEffectRegistration.h"
 #include "game/gameplay/level/HazardRegistration.h"
 #include "game/gameplay/player/PlayerRegistration.h"
 #include "game/presentation/PresentationRegistration.h"
@@ -31,6 +32,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
     UI::RegisterScreenTypes(registry);
     Services::RegisterServiceTypes(registry);
     Gameplay::Characters::Player::RegisterPlayerTypes(registry);
+    Gameplay::Level::RegisterDamageEffectTypes(registry);
     Gameplay::Level::RegisterHazardTypes(registry);
 }
 
