@@ -8,6 +8,7 @@
 #include "engine/ui/UiRegistration.h"
 #include "game/core/ContainerRegistration.h"
 #include "game/core/FlowRegistration.h"
+#include "game/gameplay/enemy/EnemyAttackRegistration.h"
 #include "game/gameplay/level/DamageEffectRegistration.h"
 #include "game/gameplay/level/HazardRegistration.h"
 #include "game/gameplay/player/PlayerRegistration.h"
@@ -34,6 +35,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
     Gameplay::Characters::Player::RegisterPlayerTypes(registry);
     Gameplay::Level::RegisterDamageEffectTypes(registry);
     Gameplay::Level::RegisterHazardTypes(registry);
+    Gameplay::Characters::Enemy::RegisterEnemyAttackTypes(registry);
 }
 
 }  // namespace DEV::Scripts

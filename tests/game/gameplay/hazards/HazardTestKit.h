@@ -7,13 +7,19 @@
 #include <vector>
 
 #include "../PlayerTestKit.h"
+#include "game/gameplay/enemy/EnemyAttackRegistration.h"
 #include "game/gameplay/level/HazardRegistration.h"
+#include "game/gameplay/player/PlayerHealthController.h"
+#include "game/gameplay/player/PlayerRagdollController.h"
 #include "game/presentation/AudioSourceManager.h"
 #include "game/presentation/CameraController.h"
 
 namespace HazardTest {
 
 using namespace PlayerTest;
+using Game::Gameplay::Characters::Player::PlayerHealthController;
+using Game::Gameplay::Characters::Player::PlayerRagdollCollider;
+using Game::Gameplay::Characters::Player::PlayerRagdollController;
 
 /// The fighter's fixture with everything a hazard needs.
 class HazardFixture : public PlayerFixture {
@@ -21,6 +27,7 @@ protected:
     void SetUp() override {
         PlayerFixture::SetUp();
         Game::Gameplay::Level::RegisterHazardTypes(registry);
+        Game::Gameplay::Characters::Enemy::RegisterEnemyAttackTypes(registry);
         GameObject* presentation = GameObject::Create("Presentation");
         camera = presentation->AddComponent<Game::CameraService::CameraController>();
         audio = presentation->AddComponent<Game::Presentation::AudioSourceManager>();
@@ -41,6 +48,18 @@ protected:
         return go;
     }
 
+    /// A loose segment of the fighter's body (made by Fighter() first), owned by the fighter's controller.
+    PlayerRagdollCollider* Segment(const Vector3& at, bool lava = false, bool gravity = true) {
+        GameObject* go = Build(lava ? "test/player/LavaFlaggedSegment" : "test/player/PlainSegment", at);
+        auto* segment = go->GetComponent<PlayerRagdollCollider>();
+        segment->_playerRagdollController = player->GetComponent<PlayerRagdollController>();
+        segment->Rigidbody()->SetUseGravity(gravity);
+        return segment;
+    }
+
+    /// The fighter's health.
+    PlayerHealthController* Health() const { return player->GetComponent<PlayerHealthController>(); }
+
     /// A collision message as the physics would deliver it, of a given impulse strength.
     static Collision Hit(GameObject* other, float strength) {
         Collision c;
@@ -50,6 +69,7 @@ protected:
         return c;
     }
 
+    GameObject* player = nullptr;
     Game::CameraService::CameraController* camera = nullptr;
     Game::Presentation::AudioSourceManager* audio = nullptr;
 };

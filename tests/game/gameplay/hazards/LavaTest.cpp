@@ -2,35 +2,21 @@
 #include "HazardTestKit.h"
 #include "game/gameplay/level/Lava.h"
 #include "game/gameplay/level/Saw.h"
-#include "game/gameplay/player/PlayerHealthController.h"
-#include "game/gameplay/player/PlayerRagdollController.h"
 #include "game/meta/upgrades/UpgradeStatsSystem.h"
 
 namespace HazardTest {
 namespace {
 
-using Game::Gameplay::Characters::Player::PlayerHealthController;
-using Game::Gameplay::Characters::Player::PlayerRagdollCollider;
-using Game::Gameplay::Characters::Player::PlayerRagdollController;
 using Game::Gameplay::Level::Lava;
 using Game::Gameplay::Level::Saw;
 
-class LavaTest : public HazardFixture {
-protected:
-    PlayerRagdollCollider* Segment(const Vector3& at, bool lava) {
-        GameObject* go = Build(lava ? "test/player/LavaFlaggedSegment" : "test/player/PlainSegment", at);
-        auto* segment = go->GetComponent<PlayerRagdollCollider>();
-        segment->_playerRagdollController = player->GetComponent<PlayerRagdollController>();
-        return segment;
-    }
-    GameObject* player = nullptr;
-};
+using LavaTest = HazardFixture;
 
 TEST_F(LavaTest, ThreeFlaggedSegmentsOnRealLavaLoseSeventyFivePerSecond) {
     Game::Upgrades::UpgradeStatsSystem::SetHealthBoost(4);  // enough health to stand through the measure
     player = Fighter();
     ASSERT_TRUE(player);
-    auto* health = player->GetComponent<PlayerHealthController>();
+    PlayerHealthController* health = Health();
     Play();
     GameObject* lava = Build("prefabs/hazards/Lava", {0, 0, 4.5f});  // beside the play floor, top at y = 0
     ASSERT_TRUE(lava && lava->GetComponent<Lava>());
