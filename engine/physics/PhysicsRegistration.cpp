@@ -3,9 +3,51 @@
 #include "engine/physics/PhysicsRegistration.h"
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/ConfigurableJoint.h"
+#include "engine/physics/FixedJoint.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace Engine {
+
+namespace {
+
+void RegisterJointTypes(TypeRegistry& r) {
+    r.Component<Joint>("Joint")
+        .Property("connectedBody", &Joint::connectedBody, &Joint::SetConnectedBody)
+        .Property("anchor", &Joint::anchor, &Joint::SetAnchor)
+        .Property("axis", &Joint::axis, &Joint::SetAxis)
+        .Property("autoConfigureConnectedAnchor", &Joint::autoConfigureConnectedAnchor,
+                  &Joint::SetAutoConfigureConnectedAnchor)
+        .Property("connectedAnchor", &Joint::connectedAnchor, &Joint::SetConnectedAnchor)
+        .Property("enableCollision", &Joint::enableCollision, &Joint::SetEnableCollision);
+    r.Component<FixedJoint>("FixedJoint").Base<Joint>();
+    r.Component<ConfigurableJoint>("ConfigurableJoint")
+        .Base<Joint>()
+        .Property("secondaryAxis", &ConfigurableJoint::secondaryAxis, &ConfigurableJoint::SetSecondaryAxis)
+        .Property("xMotion", &ConfigurableJoint::xMotion, &ConfigurableJoint::SetXMotion)
+        .Property("yMotion", &ConfigurableJoint::yMotion, &ConfigurableJoint::SetYMotion)
+        .Property("zMotion", &ConfigurableJoint::zMotion, &ConfigurableJoint::SetZMotion)
+        .Property("angularXMotion", &ConfigurableJoint::angularXMotion, &ConfigurableJoint::SetAngularXMotion)
+        .Property("angularYMotion", &ConfigurableJoint::angularYMotion, &ConfigurableJoint::SetAngularYMotion)
+        .Property("angularZMotion", &ConfigurableJoint::angularZMotion, &ConfigurableJoint::SetAngularZMotion)
+        .Property("linearLimit", &ConfigurableJoint::linearLimit, &ConfigurableJoint::SetLinearLimit)
+        .Property("lowAngularXLimit", &ConfigurableJoint::lowAngularXLimit,
+                  &ConfigurableJoint::SetLowAngularXLimit)
+        .Property("highAngularXLimit", &ConfigurableJoint::highAngularXLimit,
+                  &ConfigurableJoint::SetHighAngularXLimit)
+        .Property("angularYLimit", &ConfigurableJoint::angularYLimit, &ConfigurableJoint::SetAngularYLimit)
+        .Property("angularZLimit", &ConfigurableJoint::angularZLimit, &ConfigurableJoint::SetAngularZLimit)
+        .Property("xDrive", &ConfigurableJoint::xDrive, &ConfigurableJoint::SetXDrive)
+        .Property("yDrive", &ConfigurableJoint::yDrive, &ConfigurableJoint::SetYDrive)
+        .Property("zDrive", &ConfigurableJoint::zDrive, &ConfigurableJoint::SetZDrive)
+        .Property("angularXDrive", &ConfigurableJoint::angularXDrive, &ConfigurableJoint::SetAngularXDrive)
+        .Property("angularYZDrive", &ConfigurableJoint::angularYZDrive, &ConfigurableJoint::SetAngularYZDrive)
+        .Property("targetPosition", &ConfigurableJoint::targetPosition, &ConfigurableJoint::SetTargetPosition)
+        .Property("targetRotation", &ConfigurableJoint::targetRotation,
+                  &ConfigurableJoint::SetTargetRotation);
+}
+
+}  // namespace
 
 void RegisterPhysicsTypes(TypeRegistry& r) {
     r.Flags<RigidbodyConstraints>("RigidbodyConstraints",
@@ -68,6 +110,7 @@ void RegisterPhysicsTypes(TypeRegistry& r) {
         .Base<Collider>()
         .Property("vertices", &MeshCollider::vertices,
                   [](MeshCollider& c, const std::vector<Vector3>& v) { c.SetVertices(v); });
+    RegisterJointTypes(r);
 }
 
 }  // namespace Engine
