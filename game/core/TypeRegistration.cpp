@@ -12,6 +12,7 @@
 #include "game/gameplay/level/DamageEffectRegistration.h"
 #include "game/gameplay/level/HazardRegistration.h"
 #include "game/gameplay/player/PlayerRegistration.h"
+#include "game/gameplay/player/RageRegistration.h"
 #include "game/presentation/PresentationRegistration.h"
 #include "game/save/SaveRegistration.h"
 #include "game/services/ServiceRegistration.h"
@@ -36,6 +37,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
     Gameplay::Level::RegisterDamageEffectTypes(registry);
     Gameplay::Level::RegisterHazardTypes(registry);
     Gameplay::Characters::Enemy::RegisterEnemyAttackTypes(registry);
+    Gameplay::Characters::Player::RegisterRageTypes(registry);
 }
 
 }  // namespace DEV::Scripts

@@ -1,0 +1,13 @@
+// Rage mode's registration function.
+#pragma once
+
+namespace Engine {
+class TypeRegistry;
+}
+
+namespace DEV::Scripts::Gameplay::Characters::Player {
+
+/// Registers rage mode's controller, button, button pulse, fighter effects and the tutorial overlay.
+void RegisterRageTypes(Engine::TypeRegistry& registry);
+
+}  // namespace DEV::Scripts::Gameplay::Characters::Player
