@@ -1,6 +1,7 @@
 // Start-up and the outer loop. Headless runs go on the virtual clock; windowed runs on the wall clock.
 #include "app/Application.h"
 
+#include "app/AutoplayBot.h"
 #include "app/GameBoot.h"
 #include "engine/services/AdMediation.h"
 
@@ -9,6 +10,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <memory>
 
 #include "app/Presentation.h"
 #include "engine/core/FrameLoop.h"
@@ -96,6 +98,13 @@ int RunApplication(int argc, char** argv) {
     bootDef.language = options.lang;
     GameBoot boot(loop, bootDef);
     if (!boot.Start()) return 1;
+    // After the boot's systems, so the bot sees each frame's routed input and answers on the next frame.
+    std::unique_ptr<AutoplayBot> bot;
+    if (options.autoplay) {
+        bot = std::make_unique<AutoplayBot>();
+        loop.AddSystem(bot.get());
+        Engine::Log::Info("Autoplay: the bot plays");
+    }
 
     int frame = 0;
     while (!gStop && !loop.quitRequested() && (options.frames < 0 || frame < options.frames)) {
@@ -103,6 +112,11 @@ int RunApplication(int argc, char** argv) {
         ++frame;
     }
     presentation.Finish();
+    if (bot) {
+        loop.RemoveSystem(bot.get());
+        Engine::Log::Info("Autoplay: {} levels won, {} lost in {} frames", bot->levelsWon(),
+                          bot->levelsLost(), frame);
+    }
     world.Clear();
     Engine::Log::Info("Jointblade stopped after {} frames", frame);
     Engine::Log::SetFile("");

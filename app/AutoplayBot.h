@@ -1,0 +1,99 @@
+// The autoplay bot (--autoplay): plays the game as a player would, through the pointer, for soak runs,
+// balancing and demos. It taps past the main menu, steers the weapon at the nearest enemy's head with the
+// floating joystick, and answers the level end screens (go on after a win, play again after a loss).
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "app/AutoplaySteering.h"
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "game/core/GameState.h"
+
+namespace Engine {
+class Button;
+class GameObject;
+class Rigidbody;
+class Transform;
+}  // namespace Engine
+
+namespace DEV::Scripts::Core {
+class GameStateManager;
+}
+namespace DEV::Scripts::UI {
+class FloatingJoystick;
+}
+namespace DEV::Scripts::Gameplay::Characters::Player {
+class PlayerMovementController;
+}
+
+namespace Jointblade {
+
+/// A frame-loop module that reads the world and injects pointer events. Add it after the boot's systems:
+/// what it decides in a frame's input phase is the next frame's input, as with a real finger.
+class AutoplayBot final : public Engine::EngineSystem {
+public:
+    /// Finds the point to strike at, seen from the fighter's hip; false when there is nothing to strike.
+    using TargetFinder = std::function<bool(const Engine::Vector3& hip, Engine::Vector3& head)>;
+
+    /// A bot with the given strike tuning that strikes at the nearest live enemy's head.
+    explicit AutoplayBot(const StrikeTuning& tuning = {});
+
+    /// Looks at the frame just finished and queues the finger's next move.
+    void PollInput() override;
+
+    /// Replaces what the bot strikes at (tests place their own targets).
+    void SetTargetFinder(TargetFinder finder) { _findTarget = std::move(finder); }
+    /// The nearest live enemy's head (its killing part), else its hip or torso; false without enemies.
+    static bool FindNearestEnemyHead(const Engine::Vector3& hip, Engine::Vector3& head);
+
+    /// Levels won since the bot started.
+    int levelsWon() const { return _won; }
+    /// Levels lost since the bot started.
+    int levelsLost() const { return _lost; }
+    /// Buttons the bot has clicked since it started.
+    int clicks() const { return _clicks; }
+    /// The steering in use.
+    const AutoplaySteering& steering() const { return _steering; }
+
+    /// The weapon of the fighter prefab, relative to the object holding the movement controller.
+    static constexpr const char* kWeaponPath = "Body/Hip/Spine/Chest/UpperArm_R/LowerArm_R/Hand_R/Weapon";
+
+private:
+    void Observe(Korvel::GameState state);
+    void LeaveMainMenu();
+    void Steer();
+    void AnswerEndScreen(Korvel::GameState state);
+    void Click(Engine::Button* button);
+    bool FindJoystickSpot(Engine::Vector2& spot) const;
+    Engine::Button* ChooseButton(Korvel::GameState state) const;
+    float JoystickRadius() const;
+    void Press(Engine::Vector2 at);
+    void Drag(Engine::Vector2 to);
+    void Lift();
+    std::string LevelLabel() const;
+
+    AutoplaySteering _steering;
+    TargetFinder _findTarget;
+    Engine::Handle<DEV::Scripts::Core::GameStateManager> _states;
+    Engine::Handle<DEV::Scripts::UI::FloatingJoystick> _joystick;
+    Engine::Handle<DEV::Scripts::Gameplay::Characters::Player::PlayerMovementController> _fighter;
+    Engine::Handle<Engine::Rigidbody> _weapon;
+    Engine::Handle<Engine::GameObject> _level;  // the level being timed
+    Korvel::GameState _lastState = Korvel::GameState::LevelLoading;
+    double _levelStartedAt = 0;
+    bool _held = false;         // the finger is down
+    bool _clicking = false;     // a click's press went out; its release follows next frame
+    Engine::Vector2 _pressAt;   // where the finger went down
+    Engine::Vector2 _fingerAt;  // where it is now
+    int _waitFrames = 0;        // frames to let pass before the next click or tap
+    int _blockedFrames = 0;
+    Engine::Handle<Engine::Button> _settling;  // the button about to be clicked, once it stands still
+    Engine::Vector2 _settlingAt;
+    int _stillFrames = 0;  // frames the main menu has kept the joystick out of reach
+    int _won = 0, _lost = 0, _clicks = 0;
+};
+
+}  // namespace Jointblade
