@@ -6,7 +6,6 @@
 #include "game/core/GameInitializer.h"
 #include "game/core/GameStateManager.h"
 #include "game/core/LevelManager.h"
-#include "game/gameplay/level/LevelFacade.h"
 #include "game/presentation/CameraType.h"
 #include "game/services/sdk/KorvelInternalBehaviour.h"
 #include "game/services/sdk/KorvelSettings.h"
@@ -37,7 +36,6 @@ void RegisterFlowTypes(Engine::TypeRegistry& registry) {
         .Field("_skyBox", &EnvironmentData::_skyBox)
         .Field("name", &EnvironmentData::name);
     Korvel::Internal::KorvelSettings::RegisterType(registry);
-    Gameplay::Level::LevelFacade::RegisterType(registry);
     LevelManager::RegisterType(registry);
     ContentLoader::RegisterType(registry);
     GameStateManager::RegisterType(registry);

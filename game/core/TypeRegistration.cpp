@@ -11,6 +11,7 @@
 #include "game/gameplay/enemy/EnemyAttackRegistration.h"
 #include "game/gameplay/level/DamageEffectRegistration.h"
 #include "game/gameplay/level/HazardRegistration.h"
+#include "game/gameplay/level/LevelRegistration.h"
 #include "game/gameplay/player/PlayerRegistration.h"
 #include "game/gameplay/player/RageRegistration.h"
 #include "game/presentation/PresentationRegistration.h"
@@ -34,6 +35,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
     UI::RegisterScreenTypes(registry);
     Services::RegisterServiceTypes(registry);
     Gameplay::Characters::Player::RegisterPlayerTypes(registry);
+    Gameplay::Level::RegisterLevelTypes(registry);
     Gameplay::Level::RegisterDamageEffectTypes(registry);
     Gameplay::Level::RegisterHazardTypes(registry);
     Gameplay::Characters::Enemy::RegisterEnemyAttackTypes(registry);
