@@ -27,6 +27,7 @@
 #include "game/save/GameSaveManager.h"
 #include "game/ui/framework/UIFacade.h"
 #include "game/ui/gameplay/FloatingJoystick.h"
+#include "game/ui/gameplay/RageModeButton.h"
 
 namespace Jointblade {
 
@@ -36,7 +37,6 @@ using Korvel::GameState;
 using PlayerMovementController = DEV::Scripts::Gameplay::Characters::Player::PlayerMovementController;
 
 namespace {
-constexpr int kFinger = 1;  // a finger, not the mouse
 constexpr int kFramesBetweenClicks = 20;
 constexpr int kFramesBeforeDismissing = 90;
 constexpr int kStillFramesBeforeClick = 3;
@@ -105,11 +105,7 @@ void AutoplayBot::PollInput() {
     const GameState state = states->CurrentGameState();
     Observe(state);
 
-    if (_clicking) {  // a click is a press and, one frame later, a release at the same point
-        Lift();
-        _clicking = false;
-        return;
-    }
+    if (_tap.down) Lift(_tap);  // a click is a press and, one frame later, a release at the same point
     if (_waitFrames > 0) --_waitFrames;
     switch (state) {
         case GameState::MainMenu:
@@ -123,7 +119,7 @@ void AutoplayBot::PollInput() {
             AnswerEndScreen(state);
             break;
         default:
-            if (_held) Lift();
+            if (_thumb.down) Lift(_thumb);
             break;
     }
 }
@@ -160,8 +156,8 @@ std::string AutoplayBot::LevelLabel() const {
 }
 
 void AutoplayBot::LeaveMainMenu() {
-    if (_held) {  // the last tap did not start the level: lift and try again a little later
-        Lift();
+    if (_thumb.down) {  // the last touch did not start the level: lift and try again a little later
+        Lift(_thumb);
         _waitFrames = kFramesBetweenClicks;
         return;
     }
@@ -169,7 +165,7 @@ void AutoplayBot::LeaveMainMenu() {
     Vector2 spot;
     if (FindJoystickSpot(spot)) {
         _blockedFrames = 0;
-        Press(spot);  // the first touch starts the level; the finger stays down and steers from here
+        Press(_thumb, spot);  // the first touch starts the level; the thumb stays down and steers from here
         return;
     }
     // Something covers the joystick: the curtain fading out, or a popup that wants an answer.
@@ -188,31 +184,46 @@ void AutoplayBot::Steer() {
         if (Engine::Transform* t = fighter->transform()->Find(kWeaponPath))
             _weapon = t->gameObject()->GetComponent<Engine::Rigidbody>();
     }
+    TapRage();
     Engine::Rigidbody* weapon = _weapon.Get();
     Vector3 head;
     if (!weapon || !fighter->RootBone() || !_findTarget(fighter->RootBone()->position(), head)) {
-        if (_held) Lift();
+        if (_thumb.down) Lift(_thumb);
         return;
     }
     const Engine::Transform* blade = weapon->transform();
     const StickCommand command = _steering.Step(
         {blade->position(), blade->forward(), weapon->velocity(), head}, Engine::Time::deltaTime());
     if (!command.held) {
-        if (_held) Lift();
+        if (_thumb.down) Lift(_thumb);
         return;
     }
-    if (!_held) {
+    if (!_thumb.down) {
         Vector2 spot;
         if (!FindJoystickSpot(spot)) return;
-        Press(spot);  // this frame's press centres the stick; the deflection follows on the next
+        Press(_thumb, spot);  // this frame's press centres the stick; the deflection follows on the next
         return;
     }
-    Drag(_pressAt + command.stick * JoystickRadius());
+    Drag(_thumb, _thumb.pressAt + command.stick * JoystickRadius());
+}
+
+void AutoplayBot::TapRage() {
+    if (!_rage) _rage = Engine::World::Current()->FindObjectOfType<DEV::Scripts::UI::RageModeButton>(true);
+    const auto* rage = _rage.Get();
+    // A lit meter is worth a tap (five times the damage, and the first fill's slow-motion lesson waits for
+    // it); an unlit button only sells rage for an advert.
+    if (!rage || !rage->IsFull() || _waitFrames > 0) return;
+    Engine::Button* button = rage->ButtonComponent();
+    Vector2 centre;
+    if (!button || !button->IsInteractable() || !CentreOnScreen(button->transform(), centre) ||
+        !OnTop(button->gameObject(), centre))
+        return;
+    Click(button);
 }
 
 void AutoplayBot::AnswerEndScreen(GameState state) {
-    if (_held) {
-        Lift();
+    if (_thumb.down) {
+        Lift(_thumb);
         _waitFrames = kFramesBetweenClicks;
         return;
     }
@@ -234,9 +245,8 @@ void AutoplayBot::Click(Engine::Button* button) {
         _stillFrames = 0;
         return;
     }
-    if (++_stillFrames < kStillFramesBeforeClick) return;
-    Press(centre);
-    _clicking = true;
+    if (++_stillFrames < kStillFramesBeforeClick || _tap.down) return;
+    Press(_tap, centre);
     ++_clicks;
     _waitFrames = kFramesBetweenClicks;
     _settling = nullptr;
@@ -297,21 +307,21 @@ float AutoplayBot::JoystickRadius() const {
     return std::max(20.0f, std::min(std::abs(hi.x - lo.x), std::abs(hi.y - lo.y)) * 0.5f * 1.2f);
 }
 
-void AutoplayBot::Press(Vector2 at) {
-    Engine::Input::InjectPointer({kFinger, Engine::PointerPhase::Down, at});
-    _held = true;
-    _pressAt = _fingerAt = at;
+void AutoplayBot::Press(Finger& finger, Vector2 at) {
+    Engine::Input::InjectPointer({finger.id, Engine::PointerPhase::Down, at});
+    finger.down = true;
+    finger.pressAt = finger.at = at;
 }
 
-void AutoplayBot::Drag(Vector2 to) {
-    if (to == _fingerAt) return;
-    Engine::Input::InjectPointer({kFinger, Engine::PointerPhase::Move, to});
-    _fingerAt = to;
+void AutoplayBot::Drag(Finger& finger, Vector2 to) {
+    if (to == finger.at) return;
+    Engine::Input::InjectPointer({finger.id, Engine::PointerPhase::Move, to});
+    finger.at = to;
 }
 
-void AutoplayBot::Lift() {
-    Engine::Input::InjectPointer({kFinger, Engine::PointerPhase::Up, _fingerAt});
-    _held = false;
+void AutoplayBot::Lift(Finger& finger) {
+    Engine::Input::InjectPointer({finger.id, Engine::PointerPhase::Up, finger.at});
+    finger.down = false;
 }
 
 }  // namespace Jointblade

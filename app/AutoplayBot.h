@@ -24,7 +24,8 @@ class GameStateManager;
 }
 namespace DEV::Scripts::UI {
 class FloatingJoystick;
-}
+class RageModeButton;
+}  // namespace DEV::Scripts::UI
 namespace DEV::Scripts::Gameplay::Characters::Player {
 class PlayerMovementController;
 }
@@ -53,7 +54,7 @@ public:
     int levelsWon() const { return _won; }
     /// Levels lost since the bot started.
     int levelsLost() const { return _lost; }
-    /// Buttons the bot has clicked since it started.
+    /// Buttons the bot has clicked since it started (end screens, popups, the lit rage button).
     int clicks() const { return _clicks; }
     /// The steering in use.
     const AutoplaySteering& steering() const { return _steering; }
@@ -70,25 +71,32 @@ private:
     bool FindJoystickSpot(Engine::Vector2& spot) const;
     Engine::Button* ChooseButton(Korvel::GameState state) const;
     float JoystickRadius() const;
-    void Press(Engine::Vector2 at);
-    void Drag(Engine::Vector2 to);
-    void Lift();
+    struct Finger {
+        explicit Finger(int pointerId) : id(pointerId) {}
+        int id = 0;
+        bool down = false;
+        Engine::Vector2 pressAt;  // where it went down
+        Engine::Vector2 at;       // where it is now
+    };
+    void TapRage();
+    static void Press(Finger& finger, Engine::Vector2 at);
+    static void Drag(Finger& finger, Engine::Vector2 to);
+    static void Lift(Finger& finger);
     std::string LevelLabel() const;
 
     AutoplaySteering _steering;
     TargetFinder _findTarget;
     Engine::Handle<DEV::Scripts::Core::GameStateManager> _states;
     Engine::Handle<DEV::Scripts::UI::FloatingJoystick> _joystick;
+    Engine::Handle<DEV::Scripts::UI::RageModeButton> _rage;
     Engine::Handle<DEV::Scripts::Gameplay::Characters::Player::PlayerMovementController> _fighter;
     Engine::Handle<Engine::Rigidbody> _weapon;
     Engine::Handle<Engine::GameObject> _level;  // the level being timed
     Korvel::GameState _lastState = Korvel::GameState::LevelLoading;
     double _levelStartedAt = 0;
-    bool _held = false;         // the finger is down
-    bool _clicking = false;     // a click's press went out; its release follows next frame
-    Engine::Vector2 _pressAt;   // where the finger went down
-    Engine::Vector2 _fingerAt;  // where it is now
-    int _waitFrames = 0;        // frames to let pass before the next click or tap
+    Finger _thumb{1};     // on the joystick
+    Finger _tap{2};       // on buttons: down one frame, up the next
+    int _waitFrames = 0;  // frames to let pass before the next click or joystick touch
     int _blockedFrames = 0;
     Engine::Handle<Engine::Button> _settling;  // the button about to be clicked, once it stands still
     Engine::Vector2 _settlingAt;

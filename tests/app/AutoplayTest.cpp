@@ -26,7 +26,9 @@
 #include "game/core/EventManager.h"
 #include "game/core/GameStateManager.h"
 #include "game/gameplay/level/LevelFacade.h"
+#include "game/gameplay/player/RageModeController.h"
 #include "game/save/GameSaveManager.h"
+#include "game/ui/gameplay/RageModeButton.h"
 
 using namespace DEV::Scripts;
 using Korvel::GameState;
@@ -147,6 +149,23 @@ TEST_F(AutoplayTest, AWonLevelGoesOnToTheNextAndALostOneIsPlayedAgain) {
     EXPECT_NE(log.find("Autoplay: level 2 (Tutorial_02) lost after 2.0 s; playing it again"),
               std::string::npos);
     EXPECT_EQ(log.find(" ERROR "), std::string::npos) << log;
+}
+
+TEST_F(AutoplayTest, ALitRageButtonIsTappedAndItsFirstLessonLetsTimeRunAgain) {
+    ASSERT_TRUE(RunUntil([&] { return State() == GameState::Gameplay; }, 600));
+    auto* rage = _world.FindObjectOfType<UI::RageModeButton>(true);
+    if (!rage) GTEST_SKIP() << "the gameplay screen carries no rage button yet";
+    // Five kills fill the meter; the test fills it the same way the controller does.
+    rage->Fill(1);
+    ASSERT_TRUE(RunUntil([&] { return rage->IsTutorActive(); }, 120)) << "the first fill starts the lesson";
+    EXPECT_FLOAT_EQ(Engine::Time::timeScale(), 0.1f);
+    ASSERT_TRUE(
+        RunUntil([&] { return Gameplay::Characters::Player::RageModeController::DamageBoost > 1; }, 120))
+        << "the bot tapped the lit button";
+    EXPECT_FALSE(rage->IsTutorActive());
+    EXPECT_FLOAT_EQ(Engine::Time::timeScale(), 1.0f);
+    EXPECT_EQ(_bot.clicks(), 1);
+    Gameplay::Characters::Player::RageModeController::DamageBoost = 1;  // static: later tests start normal
 }
 
 /// Whether the shipped tutorial levels hold enemies to fight (without them no level can be won).
