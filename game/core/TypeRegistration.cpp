@@ -9,6 +9,7 @@
 #include "game/core/ContainerRegistration.h"
 #include "game/core/FlowRegistration.h"
 #include "game/gameplay/enemy/EnemyAttackRegistration.h"
+#include "game/gameplay/enemy/EnemyRegistration.h"
 #include "game/gameplay/level/DamageEffectRegistration.h"
 #include "game/gameplay/level/HazardRegistration.h"
 #include "game/gameplay/level/LevelRegistration.h"
@@ -38,6 +39,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
     Gameplay::Level::RegisterLevelTypes(registry);
     Gameplay::Level::RegisterDamageEffectTypes(registry);
     Gameplay::Level::RegisterHazardTypes(registry);
+    Gameplay::Characters::Enemy::RegisterEnemyTypes(registry);
     Gameplay::Characters::Enemy::RegisterEnemyAttackTypes(registry);
     Gameplay::Characters::Player::RegisterRageTypes(registry);
 }
