@@ -54,7 +54,7 @@ protected:
     /// Boots the game scene, then puts the rage button under the gameplay screen and starts the controller.
     void BootRage(bool rageModeUsed = false) {
         if (rageModeUsed) PlayerPrefs::SetInt(DEV::Scripts::Save::PreferenceKeys::IsRageModeUsed, 1);
-        Boot();
+        BootWith(levelManagerKey, "test/screens/ContentLoader");
         ASSERT_TRUE(facade->GameplayScreen());
         GameObject* root = Spawn("prefabs/ui/RageModeButton", facade->GameplayScreen()->gameObject(), {});
         ASSERT_TRUE(root);
@@ -117,6 +117,8 @@ protected:
         return out;
     }
 
+    /// The level list the boot uses (levels without a fighter unless a test picks another).
+    std::string levelManagerKey = "test/screens/LevelManager_Base";
     RageModeButton* button = nullptr;
     RageModeController* controller = nullptr;
     CameraController* camera = nullptr;
