@@ -7,6 +7,7 @@
 #include "game/gameplay/player/IgnoreCollisionInChild.h"
 #include "game/gameplay/player/MovementSettingsSwitcher.h"
 #include "game/gameplay/player/MovementSettingsUnitRoot.h"
+#include "game/gameplay/player/PlayerEffectsController.h"
 #include "game/gameplay/player/PlayerHealthController.h"
 #include "game/gameplay/player/PlayerMovementController.h"
 #include "game/gameplay/player/PlayerRagdollCollider.h"
@@ -37,6 +38,7 @@ void RegisterPlayerTypes(Engine::TypeRegistry& registry) {
     PlayerRagdollCollider::RegisterType(registry);
     PlayerRagdollController::RegisterType(registry);
     PlayerSkinController::RegisterType(registry);
+    PlayerEffectsController::RegisterType(registry);
 }
 
 }  // namespace DEV::Scripts::Gameplay::Characters::Player

@@ -7,7 +7,7 @@ class TypeRegistry;
 
 namespace DEV::Scripts::Gameplay::Characters::Player {
 
-/// Registers rage mode's controller, button, button pulse, fighter effects and the tutorial overlay.
+/// Registers rage mode's controller, button, button pulse and the tutorial overlay.
 void RegisterRageTypes(Engine::TypeRegistry& registry);
 
 }  // namespace DEV::Scripts::Gameplay::Characters::Player
