@@ -238,7 +238,7 @@ TEST_F(GameFlowTest, LevelBillboardsFollowTheSceneCameraAndTheOfflineProbeNeverC
     const auto surfaces = _world.FindObjectsOfType<InGameAdSurface>(true);
     ASSERT_FALSE(surfaces.empty()) << "the first level carries a billboard";
     for (InGameAdSurface* s : surfaces)
-        EXPECT_GT(s->transform()->position().z, 4.0f) << "behind the play strip, out of the fight";
+        EXPECT_LT(s->transform()->position().z, -4.0f) << "behind the play strip, out of the fight";
 
     // Shipped data has no probe address: a probe ends at once as offline, without a socket or a thread.
     for (const char* url : {"", "https://example.invalid/", "http://", "http://host name/"}) {
