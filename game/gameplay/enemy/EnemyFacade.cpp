@@ -16,6 +16,7 @@
 #include "game/gameplay/enemy/EnemyMelee.h"
 #include "game/gameplay/enemy/EnemyRagdollCollider.h"
 #include "game/gameplay/enemy/EnemyType.h"
+#include "game/gameplay/level/CollectedBlocksController.h"
 #include "game/gameplay/level/DamageEffectCharacter.h"
 #include "game/gameplay/player/MovementSettingsUnitRoot.h"
 #include "game/meta/upgrades/UpgradeStatsSystem.h"
@@ -76,6 +77,7 @@ void EnemyFacade::OnDestroyBodyPart(EnemyBodyPart* enemyBodyPart, bool isDamageF
     const BodyPartType limb = enemyBodyPart->BodyPartType();
     if (limb == BodyPartType::ArmLeft || limb == BodyPartType::ArmRight) {
         if (auto* melee = dynamic_cast<EnemyMelee*>(_enemyType)) melee->DestroyWeapon(limb);
+        // A shooter drops its gun here, whichever arm it loses.
     }
 }
 
@@ -102,10 +104,12 @@ void EnemyFacade::Collapse() {
 
 Engine::Routine EnemyFacade::DeathSequence() {
     _beforeDeathEvent.Invoke();
+    // A bomber's blast goes here: its countdown holds the sequence until every part has blown off.
     IsDeath = true;
     Engine::Transform* hip = _rootBoneCollider ? _rootBoneCollider->transform() : transform();
     Collapse();
     if (_enemyType) _enemyType->OnDeath();
+    if (_collectedBlocksController) _collectedBlocksController->DropDownBlocks(hip);
     if (_gameSaveManager)
         _gameSaveManager->AddCurrency(Save::CurrencyType::Soft,
                                       _bountyForKilling * Upgrades::UpgradeStatsSystem::CoinBoost());
@@ -114,7 +118,6 @@ Engine::Routine EnemyFacade::DeathSequence() {
     EventManager::Raise(EventName::DeathEnemy);
     co_await Engine::WaitSeconds(_bodyPartController ? _bodyPartController->DestroyDelay() : 0.0f);
     Engine::Destroy(gameObject());
-    (void)hip;
 }
 
 void EnemyFacade::RegisterType(Engine::TypeRegistry& registry) {

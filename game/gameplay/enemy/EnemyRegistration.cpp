@@ -11,6 +11,7 @@
 #include "game/gameplay/enemy/EnemyDamagingCollider.h"
 #include "game/gameplay/enemy/EnemyFacade.h"
 #include "game/gameplay/enemy/EnemyHealthController.h"
+#include "game/gameplay/enemy/EnemyInitializer.h"
 #include "game/gameplay/enemy/EnemyMelee.h"
 #include "game/gameplay/enemy/EnemyMeleeWeapon.h"
 #include "game/gameplay/enemy/EnemyPassiveTypes.h"
@@ -45,6 +46,7 @@ void RegisterEnemyTypes(Engine::TypeRegistry& registry) {
     EnemyBodyPartController::RegisterType(registry);
     EnemyHealthController::RegisterType(registry);
     EnemyFacade::RegisterType(registry);
+    EnemyInitializer::RegisterType(registry);
 }
 
 }  // namespace DEV::Scripts::Gameplay::Characters::Enemy

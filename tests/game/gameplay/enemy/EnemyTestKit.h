@@ -16,6 +16,9 @@
 #include "game/gameplay/enemy/EnemyHealthController.h"
 #include "game/gameplay/enemy/EnemyRagdollCollider.h"
 #include "game/gameplay/enemy/EnemyRegistration.h"
+#include "game/gameplay/level/DamageEffectRegistration.h"
+#include "game/gameplay/level/HazardRegistration.h"
+#include "game/gameplay/level/LevelRegistration.h"
 #include "game/presentation/AudioSourceManager.h"
 #include "game/presentation/CameraController.h"
 
@@ -35,6 +38,9 @@ class EnemyFixture : public PlayerFixture {
 protected:
     void SetUp() override {
         PlayerFixture::SetUp();
+        Game::Gameplay::Level::RegisterLevelTypes(registry);
+        Game::Gameplay::Level::RegisterDamageEffectTypes(registry);
+        Game::Gameplay::Level::RegisterHazardTypes(registry);
         Enemy::RegisterEnemyTypes(registry);
         GameObject* presentation = GameObject::Create("Presentation");
         audio = presentation->AddComponent<Game::Presentation::AudioSourceManager>();
