@@ -19,6 +19,7 @@
 #include "game/save/SaveRegistration.h"
 #include "game/services/ServiceRegistration.h"
 #include "game/ui/framework/FrameworkRegistration.h"
+#include "game/ui/gameplay/GameplayUiRegistration.h"
 #include "game/ui/screens/ScreenRegistration.h"
 
 namespace DEV::Scripts {
@@ -34,6 +35,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
     Core::RegisterFlowTypes(registry);
     Presentation::RegisterPresentationTypes(registry);
     UI::RegisterScreenTypes(registry);
+    UI::RegisterGameplayUiTypes(registry);
     Services::RegisterServiceTypes(registry);
     Gameplay::Characters::Player::RegisterPlayerTypes(registry);
     Gameplay::Level::RegisterLevelTypes(registry);

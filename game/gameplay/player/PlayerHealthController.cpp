@@ -9,10 +9,13 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameStateManager.h"
+#include "game/gameplay/level/DamageEffectCharacter.h"
 #include "game/gameplay/player/HealthBarUI.h"
 #include "game/meta/upgrades/UpgradeStatsSystem.h"
 #include "game/presentation/VibrationService.h"
 #include "game/ui/framework/UIFacade.h"
+#include "game/ui/gameplay/GameplayScreen.h"
+#include "game/ui/gameplay/Vignette.h"
 
 namespace DEV::Scripts::Gameplay::Characters::Player {
 
@@ -42,6 +45,16 @@ bool PlayerHealthController::InGameplay() const {
     return _gameStateManager && _gameStateManager->CurrentGameState() == GameState::Gameplay;
 }
 
+UI::Vignette* PlayerHealthController::ScreenVignette() const {
+    UI::GameplayScreen* screen = UI::GameplayScreenOf(_uIFacade);
+    return screen ? screen->Vignette() : nullptr;
+}
+
+void PlayerHealthController::Update() {
+    if (!InGameplay() || _maxHealth <= 0) return;
+    if (UI::Vignette* vignette = ScreenVignette()) vignette->PlayLowHealthEffect(_currentHealth / _maxHealth);
+}
+
 void PlayerHealthController::UpdateHealthValue() {
     const float boosted = _maxHealth * Upgrades::UpgradeStatsSystem::HealthBoost();
     _maxHealth = boosted;
@@ -53,12 +66,15 @@ void PlayerHealthController::UpdateHealthValue() {
 void PlayerHealthController::ApplyDamage(float damage) {
     if (!InGameplay()) return;
     EventManager::Raise(EventName::PlayerApplyDamage);
+    if (UI::Vignette* vignette = ScreenVignette()) vignette->PlayDamageEffect();
+    if (_damageEffect) _damageEffect->Play();
     _currentHealth -= damage;
     if (_healthBarUI) _healthBarUI->SetHealth(_currentHealth);
     if (_currentHealth <= 0) _gameStateManager->SetGameState(GameState::LevelFailed);
 }
 
 void PlayerHealthController::ApplyHealth(float health) {
+    if (UI::Vignette* vignette = ScreenVignette()) vignette->PlayHealEffect();
     if (!InGameplay()) return;
     Presentation::VibrationService::KeepMedKit();
     _currentHealth = std::min(_maxHealth, _currentHealth + health);
@@ -98,6 +114,7 @@ void PlayerHealthController::LevelCompleteSettings() {
 
 void PlayerHealthController::RegisterType(Engine::TypeRegistry& registry) {
     registry.Component<PlayerHealthController>("PlayerHealthController")
+        .Field("_damageEffect", &PlayerHealthController::_damageEffect)
         .Field("_healthBarUI", &PlayerHealthController::_healthBarUI)
         .Field("_healthBarCanvas", &PlayerHealthController::_healthBarCanvas)
         .Field("_maxHealth", &PlayerHealthController::_maxHealth)

@@ -11,6 +11,13 @@ class CanvasGroup;
 class TypeRegistry;
 }  // namespace Engine
 
+namespace DEV::Scripts::UI {
+class Vignette;
+}
+namespace DEV::Scripts::Gameplay::Level {
+class DamageEffectCharacter;
+}
+
 namespace DEV::Scripts::Gameplay::Characters::Player {
 
 class HealthBarUI;
@@ -24,7 +31,7 @@ public:
     /// A hit of damage (positive) while in play: raises PlayerApplyDamage first, then lowers health without
     /// a floor; at or below zero the level fails. Ignored outside play.
     void ApplyDamage(float damage);
-    /// Heals by health, up to the maximum, while in play.
+    /// Heals by health, up to the maximum, while in play; the heal flash plays even outside play.
     void ApplyHealth(float health);
     /// Maximum := maximum * health boost, full heal, bar rescaled. Multiplies again on every call.
     void UpdateHealthValue();
@@ -50,14 +57,19 @@ public:
     void Awake() override;
     /// Sets health up from the boost and listens to health upgrades.
     void Start() override;
+    /// In play, darkens the low-health vignette by the share of health left.
+    void Update() override;
     /// Registers the type for data.
     static void RegisterType(Engine::TypeRegistry& registry);
 
 private:
     bool InGameplay() const;
+    /// The gameplay screen's vignette, or null while there is none.
+    UI::Vignette* ScreenVignette() const;
 
     Core::GameStateManager* _gameStateManager = nullptr;
     UI::UIFacade* _uIFacade = nullptr;
+    Level::DamageEffectCharacter* _damageEffect = nullptr;
     HealthBarUI* _healthBarUI = nullptr;
     Engine::CanvasGroup* _healthBarCanvas = nullptr;
     float _maxHealth = 100;

@@ -35,6 +35,7 @@
 #include "engine/ui/UiRegistration.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameStateManager.h"
+#include "game/gameplay/level/DamageEffectRegistration.h"
 #include "game/gameplay/player/PlayerRagdollCollider.h"
 #include "game/gameplay/player/PlayerRegistration.h"
 #include "game/save/GameSaveManager.h"
@@ -92,6 +93,7 @@ protected:
         RegisterRenderTypes(registry);
         RegisterUiTypes(registry);
         Game::Gameplay::Characters::Player::RegisterPlayerTypes(registry);
+        Game::Gameplay::Level::RegisterDamageEffectTypes(registry);
         db = std::make_unique<AssetDatabase>(std::string(JB_DATA_DIR), &registry);
         world = std::make_unique<World>();
         loop = std::make_unique<FrameLoop>(*world);
