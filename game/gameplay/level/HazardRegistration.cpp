@@ -4,6 +4,7 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "game/gameplay/level/DestBox.h"
+#include "game/gameplay/level/ExplosiveBarrel.h"
 #include "game/gameplay/level/Lava.h"
 #include "game/gameplay/level/Saw.h"
 #include "game/util/Rotate.h"
@@ -15,6 +16,7 @@ void RegisterHazardTypes(Engine::TypeRegistry& registry) {
         .Field("speed", &Utils::Rotate::speed)
         .Field("eulerAngles", &Utils::Rotate::eulerAngles);
     DestBox::RegisterType(registry);
+    ExplosiveBarrel::RegisterType(registry);
     Lava::RegisterType(registry);
     Saw::RegisterType(registry);
 }

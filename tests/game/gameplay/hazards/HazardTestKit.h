@@ -8,11 +8,14 @@
 
 #include "../PlayerTestKit.h"
 #include "game/gameplay/enemy/EnemyAttackRegistration.h"
+#include "game/gameplay/level/DamageEffectRegistration.h"
 #include "game/gameplay/level/HazardRegistration.h"
+#include "game/gameplay/level/LevelRegistration.h"
 #include "game/gameplay/player/PlayerHealthController.h"
 #include "game/gameplay/player/PlayerRagdollController.h"
 #include "game/presentation/AudioSourceManager.h"
 #include "game/presentation/CameraController.h"
+#include "game/presentation/PresentationRegistration.h"
 
 namespace HazardTest {
 
@@ -26,6 +29,9 @@ class HazardFixture : public PlayerFixture {
 protected:
     void SetUp() override {
         PlayerFixture::SetUp();
+        Game::Presentation::RegisterPresentationTypes(registry);
+        Game::Gameplay::Level::RegisterLevelTypes(registry);
+        Game::Gameplay::Level::RegisterDamageEffectTypes(registry);
         Game::Gameplay::Level::RegisterHazardTypes(registry);
         Game::Gameplay::Characters::Enemy::RegisterEnemyAttackTypes(registry);
         GameObject* presentation = GameObject::Create("Presentation");
