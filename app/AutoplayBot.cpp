@@ -22,6 +22,10 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/ContentLoader.h"
 #include "game/core/GameStateManager.h"
+#include "game/gameplay/enemy/EnemyBodyPart.h"
+#include "game/gameplay/enemy/EnemyBodyPartController.h"
+#include "game/gameplay/enemy/EnemyFacade.h"
+#include "game/gameplay/enemy/EnemyRagdollCollider.h"
 #include "game/gameplay/level/LevelFacade.h"
 #include "game/gameplay/player/PlayerMovementController.h"
 #include "game/save/GameSaveManager.h"
@@ -88,8 +92,35 @@ const DEV::Scripts::Save::GameSaveManager* SaveManager() {
 AutoplayBot::AutoplayBot(const StrikeTuning& tuning)
     : _steering(tuning), _findTarget(&FindNearestEnemyHead) {}
 
-bool AutoplayBot::FindNearestEnemyHead(const Vector3&, Vector3&) {
-    return false;
+bool AutoplayBot::FindNearestEnemyHead(const Vector3& hip, Vector3& head) {
+    namespace Enemy = DEV::Scripts::Gameplay::Characters::Enemy;
+    float nearest = std::numeric_limits<float>::max();
+    for (const Enemy::EnemyFacade* enemy :
+         Engine::World::Current()->FindObjectsOfType<Enemy::EnemyFacade>()) {
+        if (enemy->IsDeath) continue;
+        // The head kills; without one left standing, the torso (which cannot break off) or the root.
+        const Engine::Transform* aim = nullptr;
+        const Engine::Transform* body = nullptr;
+        if (const Enemy::EnemyBodyPartController* parts = enemy->BodyPartController()) {
+            for (const Enemy::EnemyBodyPart* part : parts->EnemyBodyParts()) {
+                if (!part || part->IsDestroy() || part->EnemyRagdollColliders().empty()) continue;
+                const Enemy::EnemyRagdollCollider* segment = part->EnemyRagdollColliders().front();
+                if (!segment) continue;
+                if (part->DestructionType() == Enemy::DestructionType::Killing && !aim)
+                    aim = segment->transform();
+                if (part->DestructionType() == Enemy::DestructionType::Indestructible && !body)
+                    body = segment->transform();
+            }
+        }
+        if (!aim) aim = body ? body : enemy->transform();
+        const Vector3 at = aim->position();
+        const float distance = Vector2::Distance({at.x, at.y}, {hip.x, hip.y});
+        if (distance < nearest) {
+            nearest = distance;
+            head = at;
+        }
+    }
+    return nearest < std::numeric_limits<float>::max();
 }
 
 void AutoplayBot::PollInput() {
