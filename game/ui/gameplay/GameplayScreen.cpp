@@ -10,6 +10,7 @@
 #include "game/save/GameSaveManager.h"
 #include "game/ui/framework/UIFacade.h"
 #include "game/ui/gameplay/ComboText.h"
+#include "game/ui/gameplay/RageModeButton.h"
 #include "game/ui/gameplay/SlowMoText.h"
 #include "game/ui/gameplay/Vignette.h"
 #include "game/ui/screens/PopupRewardScreen.h"
@@ -45,13 +46,13 @@ GameplayScreen* GameplayScreenOf(const UIFacade* uiFacade) {
 }
 
 void GameplayScreen::RegisterType(Engine::TypeRegistry& registry) {
-    // The rage button's field joins this list together with the RageModeButton type.
     registry.Component<GameplayScreen>("GameplayScreen")
         .Base<BaseMenuScreen>()
         .Field("_comboText", &GameplayScreen::_comboText)
         .Field("_slowMoText", &GameplayScreen::_slowMoText)
         .Field("_vignette", &GameplayScreen::_vignette)
         .Field("_popupRewardScreen", &GameplayScreen::_popupRewardScreen)
+        .Field("_rageModeButton", &GameplayScreen::_rageModeButton)
         .Field("_rageModeButtonParent", &GameplayScreen::_rageModeButtonParent)
         .Field("_arenaTitle", &GameplayScreen::_arenaTitle)
         .Method("TryToShowArenaTitle", &GameplayScreen::TryToShowArenaTitle)

@@ -90,8 +90,9 @@ TEST_F(GameplayHudTest, ALanguageChangeTranslatesTheComboAndThePraise) {
     for (const std::string& term : SlowMoText::Praises())
         german.push_back(Localization::GetTranslation(term));
     EXPECT_NE(std::find(german.begin(), german.end(), praise), german.end()) << praise;
-    // Opening the screen again clears the feedback.
+    // Closing the screen ends the combo; opening it again clears the praise too.
     hud->Close(true);
+    EXPECT_EQ(hud->ComboText()->ComboCount(), 0);
     hud->Open();
     EXPECT_FALSE(ComboShown());
     EXPECT_FALSE(Shown("Gameplay/SlowMo/Content"));
