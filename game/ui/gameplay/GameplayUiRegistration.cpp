@@ -6,12 +6,14 @@
 #include "game/ui/gameplay/GameplayScreen.h"
 #include "game/ui/gameplay/ShowAnimation.h"
 #include "game/ui/gameplay/SlowMoText.h"
+#include "game/ui/gameplay/TextShadow.h"
 #include "game/ui/gameplay/Vignette.h"
 
 namespace DEV::Scripts::UI {
 
 void RegisterGameplayUiTypes(Engine::TypeRegistry& registry) {
     ShowAnimation::RegisterType(registry);
+    TextShadow::RegisterType(registry);
     ComboText::RegisterType(registry);
     SlowMoText::RegisterType(registry);
     Vignette::RegisterType(registry);

@@ -7,7 +7,8 @@ class TypeRegistry;
 
 namespace DEV::Scripts::UI {
 
-/// Registers GameplayScreen, ComboText, SlowMoText, Vignette and ShowAnimation (after the screen framework).
+/// Registers GameplayScreen, ComboText, SlowMoText, Vignette, ShowAnimation and TextShadow (after the screen
+/// framework).
 void RegisterGameplayUiTypes(Engine::TypeRegistry& registry);
 
 }  // namespace DEV::Scripts::UI

@@ -83,8 +83,14 @@ TEST_F(GameplayHudTest, ALanguageChangeTranslatesTheComboAndThePraise) {
     ASSERT_EQ(ComboLabel(), "Combo x2");
     hud->SlowMoText()->Show();
     EXPECT_TRUE(Shown("Gameplay/SlowMo/Content"));
+    Text* label = Get<Text>("Gameplay/Combo/Content/Label");
+    const int authoredSize = label->fontSize();
     ASSERT_TRUE(Localization::SetLanguage("de"));
     EXPECT_EQ(ComboLabel(), "Kombo x2");
+    EXPECT_EQ(label->fontSize(), authoredSize) << "the word fits at the authored size, which is kept";
+    EXPECT_FALSE(label->resizeTextForBestFit());
+    loop.RunFrames(1);
+    EXPECT_EQ(Get<Text>("Gameplay/Combo/Content/Shadow")->text(), "Kombo x2") << "the shadow follows its label";
     const std::string praise = Get<Text>("Gameplay/SlowMo/Content/Label")->text();
     std::vector<std::string> german;
     for (const std::string& term : SlowMoText::Praises())
