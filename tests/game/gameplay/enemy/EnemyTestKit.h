@@ -21,6 +21,7 @@
 #include "game/gameplay/level/LevelRegistration.h"
 #include "game/presentation/AudioSourceManager.h"
 #include "game/presentation/CameraController.h"
+#include "game/presentation/PresentationRegistration.h"
 
 namespace EnemyTest {
 
@@ -38,6 +39,7 @@ class EnemyFixture : public PlayerFixture {
 protected:
     void SetUp() override {
         PlayerFixture::SetUp();
+        Game::Presentation::RegisterPresentationTypes(registry);
         Game::Gameplay::Level::RegisterLevelTypes(registry);
         Game::Gameplay::Level::RegisterDamageEffectTypes(registry);
         Game::Gameplay::Level::RegisterHazardTypes(registry);
