@@ -25,6 +25,9 @@
 #include "game/presentation/VibrationService.h"
 #include "game/save/GameSaveManager.h"
 #include "game/ui/framework/UIFacade.h"
+#include "game/ui/gameplay/ComboText.h"
+#include "game/ui/gameplay/GameplayScreen.h"
+#include "game/ui/gameplay/SlowMoText.h"
 
 namespace DEV::Scripts::Gameplay::Characters::Enemy {
 
@@ -44,6 +47,10 @@ void EnemyFacade::Construct(UI::UIFacade* uIFacade, Save::GameSaveManager* gameS
     _gameSaveManager = gameSaveManager;
     _audioSourceManager = audioSourceManager;
     _cameraController = cameraController;
+}
+
+UI::GameplayScreen* EnemyFacade::Screen() const {
+    return _uiFacade ? dynamic_cast<UI::GameplayScreen*>(_uiFacade->GameplayScreen()) : nullptr;
 }
 
 void EnemyFacade::Init(Level::CollectedBlocksController* collectedBlocksController,
@@ -68,6 +75,8 @@ void EnemyFacade::OnDestroyBodyPart(EnemyBodyPart* enemyBodyPart, bool isDamageF
         EventManager::Raise(EventName::Headshots);
         _cameraController->StartCameraZoom();
         VibrationService::SlowMoEffect();
+        if (UI::GameplayScreen* screen = Screen(); screen && screen->SlowMoText())
+            screen->SlowMoText()->Show();
         if (_audioSourceManager) _audioSourceManager->EnemyDeathWithSlowMo();
     } else if (_audioSourceManager) {
         _audioSourceManager->EnemyDeath();
@@ -110,6 +119,7 @@ Engine::Routine EnemyFacade::DeathSequence() {
     Collapse();
     if (_enemyType) _enemyType->OnDeath();
     if (_collectedBlocksController) _collectedBlocksController->DropDownBlocks(hip);
+    if (UI::GameplayScreen* screen = Screen(); screen && screen->ComboText()) screen->ComboText()->Show();
     if (_gameSaveManager)
         _gameSaveManager->AddCurrency(Save::CurrencyType::Soft,
                                       _bountyForKilling * Upgrades::UpgradeStatsSystem::CoinBoost());

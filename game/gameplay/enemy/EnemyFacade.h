@@ -15,6 +15,10 @@ class Transform;
 class TypeRegistry;
 }  // namespace Engine
 
+namespace DEV::Scripts::UI {
+class GameplayScreen;
+}
+
 namespace DEV::Scripts::Gameplay::Level {
 class CollectedBlocksController;
 class DamageEffectCharacter;
@@ -72,6 +76,7 @@ public:
 
 private:
     void Collapse();
+    UI::GameplayScreen* Screen() const;
 
     UI::UIFacade* _uiFacade = nullptr;
     Save::GameSaveManager* _gameSaveManager = nullptr;
