@@ -12,9 +12,11 @@
 #include "game/core/EventManager.h"
 #include "game/gameplay/enemy/EnemyBodyPart.h"
 #include "game/gameplay/enemy/EnemyBodyPartController.h"
+#include "game/gameplay/enemy/EnemyBomber.h"
 #include "game/gameplay/enemy/EnemyHealthController.h"
 #include "game/gameplay/enemy/EnemyMelee.h"
 #include "game/gameplay/enemy/EnemyRagdollCollider.h"
+#include "game/gameplay/enemy/EnemyShooter.h"
 #include "game/gameplay/enemy/EnemyType.h"
 #include "game/gameplay/level/CollectedBlocksController.h"
 #include "game/gameplay/level/DamageEffectCharacter.h"
@@ -87,6 +89,7 @@ void EnemyFacade::OnDestroyBodyPart(EnemyBodyPart* enemyBodyPart, bool isDamageF
     if (limb == BodyPartType::ArmLeft || limb == BodyPartType::ArmRight) {
         if (auto* melee = dynamic_cast<EnemyMelee*>(_enemyType)) melee->DestroyWeapon(limb);
         // A shooter drops its gun here, whichever arm it loses.
+        if (auto* shooter = dynamic_cast<EnemyShooter*>(_enemyType)) shooter->DestroyWeapon();
     }
 }
 
@@ -114,6 +117,10 @@ void EnemyFacade::Collapse() {
 Engine::Routine EnemyFacade::DeathSequence() {
     _beforeDeathEvent.Invoke();
     // A bomber's blast goes here: its countdown holds the sequence until every part has blown off.
+    if (auto* bomber = dynamic_cast<EnemyBomber*>(_enemyType))
+        co_await bomber->ExplosionSeq([this] {
+            if (_bodyPartController) _bodyPartController->DestroyAllBodyParts();
+        });
     IsDeath = true;
     Engine::Transform* hip = _rootBoneCollider ? _rootBoneCollider->transform() : transform();
     Collapse();

@@ -44,6 +44,21 @@ struct BlastSettings {
     Engine::ParticleSystem* effect = nullptr;
     /// Where the effect goes so it outlives the exploding object; null puts it at the top of the world.
     Engine::Transform* effectParent = nullptr;
+
+    /// A blast whose search, push, damage and chain all centre on one point.
+    static BlastSettings Around(const Engine::Vector3& centre, float radius, float force,
+                                float activationRadius, float damage, Engine::ParticleSystem* effect,
+                                Engine::Transform* effectParent) {
+        BlastSettings b;
+        b.searchCentre = b.centre = b.activationCentre = centre;
+        b.radius = radius;
+        b.force = force;
+        b.activationRadius = activationRadius;
+        b.damage = damage;
+        b.effect = effect;
+        b.effectParent = effectParent;
+        return b;
+    }
 };
 
 /// Pushes, hurts and chains as one blast does. Each body is visited once, however many colliders it has.

@@ -46,19 +46,13 @@ Engine::Routine ExplosiveBarrel::ExplosionSeq() {
 }
 
 void ExplosiveBarrel::PhysicExplode() {
-    BlastSettings blast;
     const Engine::Vector3 position = transform()->position();
-    const Engine::Vector3 centreOfMass = _rigidbody ? _rigidbody->worldCenterOfMass() : position;
-    blast.searchCentre = centreOfMass;
-    blast.centre = position;
-    blast.radius = _explosionRadius;
-    blast.force = _explosionForce;
-    blast.activationRadius = _barrelActivationRadius;
-    blast.activationCentre = centreOfMass;
+    BlastSettings blast =
+        BlastSettings::Around(position, _explosionRadius, _explosionForce, _barrelActivationRadius,
+                              _barrelDamage, particleSystem, transform()->parent());
+    // Bodies are gathered, and other barrels measured, from the barrel's centre of mass.
+    blast.searchCentre = blast.activationCentre = _rigidbody ? _rigidbody->worldCenterOfMass() : position;
     blast.activationAtCentreOfMass = true;
-    blast.damage = _barrelDamage;
-    blast.effect = particleSystem;
-    blast.effectParent = transform()->parent();
     Level::PhysicExplode(blast);
 }
 

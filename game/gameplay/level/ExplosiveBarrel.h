@@ -3,19 +3,13 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "game/core/ServiceForward.h"
 
 namespace Engine {
 class ParticleSystem;
 class Rigidbody;
 class TypeRegistry;
 }  // namespace Engine
-
-namespace DEV::Scripts::CameraService {
-class CameraController;
-}
-namespace DEV::Scripts::Presentation {
-class AudioSourceManager;
-}
 
 namespace DEV::Scripts::Gameplay::Level {
 

@@ -8,6 +8,8 @@
 
 #include "../PlayerTestKit.h"
 #include "game/gameplay/enemy/EnemyAttackRegistration.h"
+#include "game/gameplay/enemy/EnemyFacade.h"
+#include "game/gameplay/enemy/EnemyRegistration.h"
 #include "game/gameplay/level/DamageEffectRegistration.h"
 #include "game/gameplay/level/HazardRegistration.h"
 #include "game/gameplay/level/LevelRegistration.h"
@@ -33,6 +35,7 @@ protected:
         Game::Gameplay::Level::RegisterLevelTypes(registry);
         Game::Gameplay::Level::RegisterDamageEffectTypes(registry);
         Game::Gameplay::Level::RegisterHazardTypes(registry);
+        Game::Gameplay::Characters::Enemy::RegisterEnemyTypes(registry);
         Game::Gameplay::Characters::Enemy::RegisterEnemyAttackTypes(registry);
         GameObject* presentation = GameObject::Create("Presentation");
         camera = presentation->AddComponent<Game::CameraService::CameraController>();
@@ -65,6 +68,16 @@ protected:
 
     /// The fighter's health.
     PlayerHealthController* Health() const { return player->GetComponent<PlayerHealthController>(); }
+
+    /// An enemy built from data and wired to a target as its level would (no blocks).
+    Game::Gameplay::Characters::Enemy::EnemyFacade* Spawn(const std::string& key, const Vector3& at,
+                                                          Transform* target) {
+        GameObject* root = Build(key, at);
+        auto* facade = root ? root->GetComponent<Game::Gameplay::Characters::Enemy::EnemyFacade>() : nullptr;
+        EXPECT_TRUE(facade);
+        if (facade) facade->Init(nullptr, target);
+        return facade;
+    }
 
     /// A collision message as the physics would deliver it, of a given impulse strength.
     static Collision Hit(GameObject* other, float strength) {
