@@ -26,6 +26,7 @@
 #include "game/core/GameStateManager.h"
 #include "game/gameplay/player/PlayerRegistration.h"
 #include "game/save/GameSaveManager.h"
+#include "game/services/InterstitialShower.h"
 #include "game/ui/framework/UIFacade.h"
 #include "game/ui/gameplay/FloatingJoystick.h"
 
@@ -66,6 +67,8 @@ void FighterFrames(benchmark::State& state) {
     scope.Bind<Game::Core::GameStateManager>(gameState);
     scope.Bind<Game::UI::UIFacade>(facade);
     scope.Bind<Game::Save::GameSaveManager>(&save);
+    scope.Bind<Game::Services::InterstitialShower>(
+        GameObject::Create("Adverts")->AddComponent<Game::Services::InterstitialShower>());
     scope.Activate();
     GameObject* floor = GameObject::Create("Floor");
     floor->transform()->SetPosition({0, -0.5f, 0});

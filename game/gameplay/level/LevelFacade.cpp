@@ -2,6 +2,7 @@
 #include "game/gameplay/level/LevelFacade.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "game/gameplay/player/PlayerMovementController.h"
 
 namespace DEV::Scripts::Gameplay::Level {
 
@@ -13,6 +14,10 @@ LevelFacade* LevelFacade::Instance() {
     return gInstance.Get();
 }
 
+Characters::Player::PlayerMovementController* LevelFacade::PlayerMovementController() const {
+    return _playerMovementController.Get();
+}
+
 void LevelFacade::Awake() {
     gInstance = this;
 }
@@ -20,7 +25,9 @@ void LevelFacade::Awake() {
 void LevelFacade::RegisterType(Engine::TypeRegistry& registry) {
     registry.Component<LevelFacade>("LevelFacade")
         .Field("_levelType", &LevelFacade::_levelType)
-        .Field("_customEnvironment", &LevelFacade::_customEnvironment);
+        .Field("_customEnvironment", &LevelFacade::_customEnvironment)
+        .Field("_adsPlacementParent", &LevelFacade::_adsPlacementParent)
+        .Field("_playerMovementController", &LevelFacade::_playerMovementController);
 }
 
 }  // namespace DEV::Scripts::Gameplay::Level

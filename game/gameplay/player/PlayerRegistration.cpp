@@ -13,6 +13,7 @@
 #include "game/gameplay/player/PlayerRagdollCollider.h"
 #include "game/gameplay/player/PlayerRagdollController.h"
 #include "game/gameplay/player/PlayerSkinController.h"
+#include "game/gameplay/player/PlayerTrigger.h"
 #include "game/gameplay/player/PoseSway.h"
 #include "game/gameplay/player/SetupPhysicalBody.h"
 #include "game/gameplay/player/TransfomCopier.h"
@@ -38,6 +39,7 @@ void RegisterPlayerTypes(Engine::TypeRegistry& registry) {
     PlayerRagdollCollider::RegisterType(registry);
     PlayerRagdollController::RegisterType(registry);
     PlayerSkinController::RegisterType(registry);
+    PlayerTrigger::RegisterType(registry);
     PlayerEffectsController::RegisterType(registry);
 }
 

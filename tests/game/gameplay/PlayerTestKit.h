@@ -39,6 +39,7 @@
 #include "game/gameplay/player/PlayerRagdollCollider.h"
 #include "game/gameplay/player/PlayerRegistration.h"
 #include "game/save/GameSaveManager.h"
+#include "game/services/InterstitialShower.h"
 #include "game/ui/framework/UIFacade.h"
 #include "game/ui/gameplay/FloatingJoystick.h"
 
@@ -104,6 +105,7 @@ protected:
         GameObject* services = GameObject::Create("Services");
         state = services->AddComponent<Game::Core::GameStateManager>();
         state->Construct(save.get(), nullptr, nullptr, nullptr, nullptr);
+        interstitials = services->AddComponent<Game::Services::InterstitialShower>();
         GameObject* ui = GameObject::Create("UI");
         ui->SetActive(false);  // the facade's screens are not part of these tests
         facade = ui->AddComponent<Game::UI::UIFacade>();
@@ -112,6 +114,7 @@ protected:
         scope.Bind<Game::Core::GameStateManager>(state);
         scope.Bind<Game::UI::UIFacade>(facade);
         scope.Bind<Game::Save::GameSaveManager>(save.get());
+        scope.Bind<Game::Services::InterstitialShower>(interstitials);
         scope.Activate();
     }
 
@@ -186,6 +189,7 @@ protected:
     Game::Core::GameStateManager* state = nullptr;
     Game::UI::UIFacade* facade = nullptr;
     HeldJoystick* joystick = nullptr;
+    Game::Services::InterstitialShower* interstitials = nullptr;
     ServiceContainer scope{"game-scene scope"};
 };
 
