@@ -99,21 +99,24 @@ bool AutoplayBot::FindNearestEnemyHead(const Vector3& hip, Vector3& head) {
          Engine::World::Current()->FindObjectsOfType<Enemy::EnemyFacade>()) {
         if (enemy->IsDeath) continue;
         // The head kills; without one left standing, the torso (which cannot break off) or the root.
-        const Engine::Transform* aim = nullptr;
-        const Engine::Transform* body = nullptr;
+        const Enemy::EnemyRagdollCollider* aim = nullptr;
+        const Enemy::EnemyRagdollCollider* body = nullptr;
         if (const Enemy::EnemyBodyPartController* parts = enemy->BodyPartController()) {
             for (const Enemy::EnemyBodyPart* part : parts->EnemyBodyParts()) {
                 if (!part || part->IsDestroy() || part->EnemyRagdollColliders().empty()) continue;
                 const Enemy::EnemyRagdollCollider* segment = part->EnemyRagdollColliders().front();
                 if (!segment) continue;
-                if (part->DestructionType() == Enemy::DestructionType::Killing && !aim)
-                    aim = segment->transform();
+                if (part->DestructionType() == Enemy::DestructionType::Killing && !aim) aim = segment;
                 if (part->DestructionType() == Enemy::DestructionType::Indestructible && !body)
-                    body = segment->transform();
+                    body = segment;
             }
         }
-        if (!aim) aim = body ? body : enemy->transform();
-        const Vector3 at = aim->position();
+        if (!aim) aim = body;
+        // The body's centre, not the segment's pivot: a head hangs from its neck joint.
+        const Engine::Rigidbody* rb = aim ? aim->Rigidbody() : nullptr;
+        const Vector3 at = rb    ? rb->worldCenterOfMass()
+                           : aim ? aim->transform()->position()
+                                 : enemy->transform()->position();
         const float distance = Vector2::Distance({at.x, at.y}, {hip.x, hip.y});
         if (distance < nearest) {
             nearest = distance;
