@@ -11,8 +11,8 @@
 #include "game/gameplay/player/PlayerEffectsController.h"
 #include "game/presentation/AudioSourceManager.h"
 #include "game/presentation/CameraController.h"
-#include "game/ui/framework/BaseMenuScreen.h"
 #include "game/ui/framework/UIFacade.h"
+#include "game/ui/gameplay/GameplayScreen.h"
 #include "game/ui/gameplay/RageModeButton.h"
 
 namespace DEV::Scripts::Gameplay::Characters::Player {
@@ -52,9 +52,8 @@ PlayerEffectsController* RageModeController::Effects() const {
 void RageModeController::Awake() {
     // A fresh game scene starts without the multiplier, whatever an earlier scene left behind.
     DamageBoost = 1.0f;
-    UI::RageModeButton* button = nullptr;
-    if (_uiFacade && _uiFacade->GameplayScreen())
-        button = _uiFacade->GameplayScreen()->GetComponentInChildren<UI::RageModeButton>(true);
+    auto* screen = _uiFacade ? dynamic_cast<UI::GameplayScreen*>(_uiFacade->GameplayScreen()) : nullptr;
+    UI::RageModeButton* button = screen ? screen->RageModeButton() : nullptr;
     _rageModeButton = button;
     if (button) {
         button->SetRageModeController(this);

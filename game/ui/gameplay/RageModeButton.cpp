@@ -22,6 +22,7 @@
 #include "game/services/ads/ISAdManager.h"
 #include "game/services/analytics/AnalyticsEventSender.h"
 #include "game/ui/framework/UIFacade.h"
+#include "game/ui/gameplay/GameplayScreen.h"
 #include "game/ui/gameplay/RageModeButtonAnimation.h"
 #include "game/ui/screens/TutorialCanvas.h"
 
@@ -109,6 +110,9 @@ void RageModeButton::Activate() {
 }
 
 Engine::Transform* RageModeButton::RageModeButtonParent() const {
+    auto* screen = _uiFacade ? dynamic_cast<GameplayScreen*>(_uiFacade->GameplayScreen()) : nullptr;
+    if (screen && screen->RageModeButtonParent()) return screen->RageModeButtonParent();
+    // A button placed outside a gameplay screen goes back where the tutorial found it.
     return _homeParent.Get();
 }
 
@@ -138,7 +142,8 @@ void RageModeButton::DeactivateTutor() {
     if (TutorialCanvas* overlay = OverlayOf(_uiFacade)) overlay->Hide(kTutorHideSeconds);
     if (Engine::Transform* home = RageModeButtonParent(); home && transform()->parent() != home) {
         transform()->SetParent(home, true);
-        if (_homeSiblingIndex >= 0) transform()->SetSiblingIndex(_homeSiblingIndex);
+        if (home == _homeParent.Get() && _homeSiblingIndex >= 0)
+            transform()->SetSiblingIndex(_homeSiblingIndex);
     }
     _isTutorActive = false;
 }

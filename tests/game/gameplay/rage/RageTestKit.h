@@ -1,7 +1,7 @@
 // Shared set-up of the rage tests: the game scene booted the way the game boots it (real canvas, facade,
-// tutorial overlay, camera and state services, headless loop with pointer input and tweens), the rage button
-// built from its prefab under the gameplay screen, a rage controller injected from the game-scene scope, and
-// the advert manager on the local test mediation.
+// tutorial overlay, camera and state services, headless loop with pointer input and tweens) with the rage
+// button of the real gameplay screen, a rage controller given the game-scene services, and the advert manager
+// on the local test mediation.
 #pragma once
 
 #include <fstream>
@@ -20,7 +20,7 @@
 #include "game/save/PreferenceKeys.h"
 #include "game/services/ads/AdMediationBridge.h"
 #include "game/services/ads/ISAdManager.h"
-#include "game/ui/framework/BaseMenuScreen.h"
+#include "game/ui/gameplay/GameplayScreen.h"
 #include "game/ui/gameplay/RageModeButton.h"
 #include "game/ui/screens/TutorialCanvas.h"
 #include "tests/game/ui/UIFacadeScene.h"
@@ -51,14 +51,14 @@ protected:
         RageModeController::DamageBoost = 1;
     }
 
-    /// Boots the game scene, then puts the rage button under the gameplay screen and starts the controller.
+    /// Boots the game scene, takes the gameplay screen's rage button and starts a controller for it.
     void BootRage(bool rageModeUsed = false) {
         if (rageModeUsed) PlayerPrefs::SetInt(DEV::Scripts::Save::PreferenceKeys::IsRageModeUsed, 1);
         BootWith(levelManagerKey, "test/screens/ContentLoader");
-        ASSERT_TRUE(facade->GameplayScreen());
-        GameObject* root = Spawn("prefabs/ui/RageModeButton", facade->GameplayScreen()->gameObject(), {});
-        ASSERT_TRUE(root);
-        button = root->GetComponent<RageModeButton>();
+        auto* screen = dynamic_cast<DEV::Scripts::UI::GameplayScreen*>(facade->GameplayScreen());
+        ASSERT_TRUE(screen);
+        button = screen->RageModeButton();
+        ASSERT_TRUE(button) << "the gameplay screen holds the rage button";
         camera = World::Current()->FindObjectOfType<CameraController>(true);
         {
             ConstructionScope batch;  // the controller's Awake sees its services, as after injection
