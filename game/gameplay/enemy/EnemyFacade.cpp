@@ -101,6 +101,8 @@ void EnemyFacade::ShowDestroyPoints() {
 }
 
 void EnemyFacade::OnDeath() {
+    if (_isDying) return;
+    _isDying = true;
     StartRoutine(DeathSequence());
 }
 

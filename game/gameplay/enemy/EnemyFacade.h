@@ -50,7 +50,8 @@ public:
     /// Reaction to a part breaking off (the killing one included): kill-cam on a player's headshot, else the
     /// death sound; the points label; a camera shake; a lost arm disarms its side.
     void OnDestroyBodyPart(EnemyBodyPart* enemyBodyPart, bool isDamageFromPlayer);
-    /// Starts the death sequence.
+    /// Starts the death sequence, once: a later call (a level's listener on a dying enemy) is ignored, so a
+    /// kill is paid and counted once.
     void OnDeath();
     /// Collapse, bounty, block drop and the kill's events; the enemy is removed after the destroy delay.
     Engine::Routine DeathSequence();
@@ -95,6 +96,7 @@ private:
     Engine::EventList _deathEvent;
     Engine::Transform* _playerTransform = nullptr;
     Level::CollectedBlocksController* _collectedBlocksController = nullptr;
+    bool _isDying = false;
 };
 
 }  // namespace DEV::Scripts::Gameplay::Characters::Enemy

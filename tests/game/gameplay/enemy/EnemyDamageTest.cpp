@@ -5,6 +5,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "game/gameplay/enemy/SeparatedPart.h"
+#include "game/gameplay/level/Lava.h"
 #include "game/gameplay/player/RageModeController.h"
 #include "game/meta/upgrades/UpgradeStatsSystem.h"
 
@@ -203,6 +204,24 @@ TEST_F(EnemyDamageTest, BeforeTheLevelStartsEnemiesCannotBeHurt) {
     EXPECT_EQ(Broken(fresh), 0);
     EXPECT_EQ(Seen(hits), 0);
     EXPECT_GE(meter->strongest, 5);  // it was a real strike
+}
+
+TEST_F(EnemyDamageTest, AFlaggedSegmentOnLavaBurnsTwentyFivePerSecondAndAnUnflaggedOneNothing) {
+    Make();
+    Play();
+    // Lava under the left arm (flagged in its data) and under the torso (not flagged, held by its joint).
+    for (const char* name : {"ArmLeft", "Torso"}) {
+        const Vector3 at = SegmentOf(enemy, name)->transform()->position();
+        GameObject* lava = Floor("Lava", at - Vector3{0, 0.65f, 0}, {1, 1, 1});
+        lava->AddComponent<Game::Gameplay::Level::Lava>();
+    }
+    loop->RunFrames(10);  // the arm lands and rests
+    const float before = health->CurrentHealth();
+    ASSERT_GT(before, 90);  // burning already, but well above the first break-off step
+    const uint64_t firstStep = physics->stepCount();
+    loop->RunFrames(15);
+    const float seconds = static_cast<float>(physics->stepCount() - firstStep) * Time::fixedDeltaTime();
+    EXPECT_NEAR((before - health->CurrentHealth()) / seconds, 25, 0.5f);
 }
 
 }  // namespace

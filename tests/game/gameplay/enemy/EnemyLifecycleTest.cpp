@@ -82,5 +82,19 @@ TEST_F(EnemyLifecycleTest, ADeadEnemyPaysItsBountyTimesTheCoinBoostWhileItsLabel
     EXPECT_FALSE(root);
 }
 
+TEST_F(EnemyLifecycleTest, ALevelsListenerCallingOnDeathAgainNeitherPaysNorCountsTwice) {
+    Enemy::EnemyFacade* enemy = Spawn("test/enemy/SixParts");
+    loop->RunFrames(1);
+    Play();
+    const double before = save->GetCurrency(CurrencyType::Soft);
+    const int deaths = Count(EventName::EnemyDeath);
+    Kill(enemy);
+    enemy->OnDeath();  // as a level asset's listener might, on an enemy already dying
+    loop->RunFrames(2);
+    enemy->OnDeath();
+    EXPECT_EQ(Seen(deaths), 1);
+    EXPECT_DOUBLE_EQ(save->GetCurrency(CurrencyType::Soft) - before, 300);
+}
+
 }  // namespace
 }  // namespace EnemyTest
