@@ -4,6 +4,7 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/gameplay/enemy/EnemyFacade.h"
 #include "game/gameplay/enemy/EnemyHealthController.h"
 #include "game/gameplay/level/DamageEffectCharacter.h"
 #include "game/gameplay/level/ExplosionBlast.h"
