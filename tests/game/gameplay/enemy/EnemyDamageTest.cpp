@@ -70,6 +70,43 @@ TEST_F(EnemyDamageTest, PartsBreakOffAtEightyThreeSixtySevenAndThirtyThreeAndThe
     EXPECT_FALSE(PartOf(enemy, "Head")->IsDestroy());
 }
 
+TEST_F(EnemyDamageTest, ThePlayerStrikeLimitIsInclusiveAndTheDamageTwiceTheImpulse) {
+    struct Case {
+        float impulse, damage;
+        int hits;
+    } cases[] = {{4.9f, 0, 0}, {5.0f, 10, 1}, {7.5f, 15, 1}};
+    float z = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "impulse " << c.impulse);
+        Make({0, 0, z += 5});
+        Play();
+        const int hits = Count(EventName::HitsCount);
+        Collision hit;
+        hit.impulse = {0, c.impulse, 0};
+        hit.contacts.resize(1);
+        SegmentOf(enemy, "Torso")
+            ->ApplyDamageFromPlayer(hit, Enemy::EnemyRagdollCollider::kPlayerStrikeValue);
+        EXPECT_FLOAT_EQ(100 - health->CurrentHealth(), c.damage);
+        EXPECT_EQ(Seen(hits), c.hits);
+        EXPECT_EQ(parts->IsEnableApplyDamage(), c.hits == 0);  // only a counted strike starts the immunity
+    }
+}
+
+TEST_F(EnemyDamageTest, AnEnemyOfOnlyIndestructiblePartsShedsNothingAndDiesAtZero) {
+    enemy = Spawn("test/enemy/Armoured");
+    ASSERT_TRUE(enemy);
+    health = enemy->HealthController();
+    Play();
+    const int deaths = Count(EventName::EnemyDeath);
+    for (const char* part : {"Head", "ArmLeft", "LegRight"})
+        SegmentOf(enemy, part)->ApplyDamage(30);
+    EXPECT_EQ(Broken(enemy), 0);
+    EXPECT_EQ(Seen(deaths), 0);
+    SegmentOf(enemy, "LegLeft")->ApplyDamage(10);  // exactly zero
+    EXPECT_EQ(Broken(enemy), 0);
+    EXPECT_EQ(Seen(deaths), 1);
+}
+
 TEST_F(EnemyDamageTest, ABrokenPartHidesItsSegmentsAndThrowsALoosePieceInTheEnemysColours) {
     Make();
     Play();
