@@ -1,6 +1,7 @@
 // The first-use tutorial on the booted game scene: the first fill in play slows the game to a tenth (with the
 // physics step to match), points the finger over the dimmed screen with the button lifted above the dimming,
-// and a real tap on the button ends it and starts rage mode; a used button or a fill outside play has none.
+// and a real tap on the button ends it and starts rage mode, even over a running kill-cam; a used button or a
+// fill outside play has none.
 #include <gtest/gtest.h>
 
 #include "tests/game/gameplay/rage/RageTestKit.h"
@@ -55,6 +56,25 @@ TEST_F(RageScene, AMeterFilledOutsidePlayTeachesWhenTheLevelStarts) {
     EXPECT_FLOAT_EQ(Time::timeScale(), 0.1f);
     EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), 0.002f);
     EXPECT_TRUE(button->IsTutorActive());
+}
+
+TEST_F(RageScene, TheLessonTakesOverTheTimeFromARunningKillCam) {
+    BootRage();
+    EnterPlay();
+    Kills(4);
+    camera->StartCameraZoom();  // the fifth kill was a headshot
+    loop.RunFrames(1);
+    ASSERT_TRUE(camera->IsZoomed());
+    ASSERT_FLOAT_EQ(Time::timeScale(), 0.3f);
+    Kill();
+    ASSERT_TRUE(button->IsTutorActive());
+    // The kill-cam's slow motion would have restored normal time after its 2 real seconds.
+    RunSeconds(3.0);
+    EXPECT_FLOAT_EQ(Time::timeScale(), 0.1f);
+    EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), 0.002f);
+    Tap(ButtonCentre());
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), 0.02f);
 }
 
 }  // namespace
