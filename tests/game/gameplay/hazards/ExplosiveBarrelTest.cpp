@@ -1,6 +1,8 @@
 // Explosive barrels: set off only by a hit above their limit, a three-second countdown, a blast that pushes
 // what is in reach, hurts each body segment by damage over distance and sets off barrels right next to it.
 #include "HazardTestKit.h"
+#include "game/gameplay/enemy/EnemyHealthController.h"
+#include "game/gameplay/enemy/EnemyRagdollCollider.h"
 #include "game/gameplay/level/ExplosionBlast.h"
 #include "game/gameplay/level/ExplosiveBarrel.h"
 #include "game/gameplay/level/Timer.h"
@@ -8,6 +10,7 @@
 namespace HazardTest {
 namespace {
 
+namespace Enemy = Game::Gameplay::Characters::Enemy;
 using Game::Gameplay::Level::ExplosiveBarrel;
 using Game::Gameplay::Level::Timer;
 
@@ -105,6 +108,22 @@ TEST_F(ExplosiveBarrelTest, EachSegmentInReachTakesDamageOverItsDistance) {
     const float before = Health()->CurrentHealth();
     barrel->PhysicExplode();
     EXPECT_NEAR(before - Health()->CurrentHealth(), 4 * barrel->BarrelDamage() / 2, 1e-3f);  // 40
+}
+
+TEST_F(ExplosiveBarrelTest, AnEnemyInReachLosesEachOfItsSegmentsShare) {
+    ExplosiveBarrel* barrel = Barrel(kLane);
+    auto* enemy = Spawn("test/hazards/Shooter", {kLane, 0, 4}, nullptr);  // every segment about 4 m away
+    ASSERT_TRUE(enemy);
+    Play();  // enemies can be hurt from the level's start
+    loop->RunFrames(5);
+    const Vector3 centre = barrel->transform()->position();
+    float expected = 0;
+    for (auto* segment : enemy->gameObject()->GetComponentsInChildren<Enemy::EnemyRagdollCollider>())
+        expected += barrel->BarrelDamage() / (segment->Rigidbody()->position() - centre).magnitude();
+    const float before = enemy->HealthController()->CurrentHealth();
+    barrel->PhysicExplode();
+    EXPECT_NEAR(before - enemy->HealthController()->CurrentHealth(), expected, 1e-3f);
+    EXPECT_GT(expected, 15);  // four segments' shares, yet too little to break a part
 }
 
 TEST_F(ExplosiveBarrelTest, ASegmentAtTheVeryCentreTakesAFiniteShare) {
