@@ -14,23 +14,11 @@ namespace {
 using Game::Gameplay::Level::CollectedObject;
 using Game::Save::CurrencyType;
 
-class Collectibles : public LevelScene {
-protected:
-    /// Moves a pickup onto the fighter's hip (or away) and lets physics see it.
-    void Touch(GameObject* pickup, Transform* hip) {
-        pickup->transform()->SetPosition(hip->position() - Vector3(0, 0.5f, 0));
-        loop.RunFrames(3);
-    }
-    void Away(GameObject* pickup) {
-        pickup->transform()->SetPosition({8, 0, 0});
-        loop.RunFrames(3);
-    }
-};
+using Collectibles = LevelScene;
 
 TEST_F(Collectibles, CoinsAndGemsPayOnceFromLevelStartWithTheirSound) {
     BootScene();
     GameObject* player = Fighter();
-    Transform* hip = Hip(player);
     struct Case {
         const char* prefab;
         CurrencyType currency;
@@ -42,7 +30,7 @@ TEST_F(Collectibles, CoinsAndGemsPayOnceFromLevelStartWithTheirSound) {
     for (Case& c : cases) {
         c.pickup = Place(c.prefab, {8, 0, 0});
         ASSERT_TRUE(c.pickup) << c.prefab;
-        Touch(c.pickup, hip);
+        Touch(c.pickup, player);
         EXPECT_FALSE(c.pickup->GetComponent<CollectedObject>()->IsActive) << c.prefab << " before LevelStart";
         Away(c.pickup);
     }
@@ -54,7 +42,7 @@ TEST_F(Collectibles, CoinsAndGemsPayOnceFromLevelStartWithTheirSound) {
         SCOPED_TRACE(c.prefab);
         auto* collected = c.pickup->GetComponent<CollectedObject>();
         ASSERT_TRUE(collected->IsAvailableToCollect());
-        Touch(c.pickup, hip);
+        Touch(c.pickup, player);
         EXPECT_TRUE(collected->IsActive);
         EXPECT_EQ(save->GetCurrency(c.currency), 1);
         AudioSource* sound = Sound(c.sound);
@@ -67,7 +55,7 @@ TEST_F(Collectibles, CoinsAndGemsPayOnceFromLevelStartWithTheirSound) {
         EXPECT_FALSE(c.pickup->destroyQueued());
 
         Away(c.pickup);
-        Touch(c.pickup, hip);
+        Touch(c.pickup, player);
         EXPECT_EQ(save->GetCurrency(c.currency), 1) << "a second touch pays nothing";
     }
 }
@@ -81,8 +69,7 @@ TEST_F(Collectibles, TheBurstIsLeftBehindInTheLevelAndPlays) {
     ParticleSystem* burst = coin->transform()->Find("Burst")->gameObject()->GetComponent<ParticleSystem>();
     ASSERT_FALSE(burst->isPlaying());
     Play();
-    coin->transform()->SetPosition(Hip(player)->position() - Vector3(0, 0.5f, 0));
-    loop.RunFrames(3);
+    Touch(coin, player);
     EXPECT_EQ(burst->transform()->parent(), parent->transform());
     EXPECT_TRUE(burst->isPlaying());
 }
@@ -99,8 +86,7 @@ TEST_F(Collectibles, AKeyWithThreeHeldKeepsThreeButStillSoundsAndFlies) {
     Play();
     RunSeconds(0.5);
     const int flyingBefore = animator->FlyingCount();
-    key->transform()->SetPosition(Hip(player)->position() - Vector3(0, 0.5f, 0));
-    loop.RunFrames(3);
+    Touch(key, player);
     EXPECT_TRUE(key->GetComponent<CollectedObject>()->IsActive);
     EXPECT_EQ(save->GetKeysCount(), 3);
     EXPECT_EQ(Soft(), 0);

@@ -12,6 +12,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "game/gameplay/level/LevelRegistration.h"
 #include "game/presentation/AudioSourceManager.h"
+#include "game/save/CatalogLoader.h"
 #include "game/save/PreferenceKeys.h"
 #include "tests/game/ui/UIFacadeScene.h"
 
@@ -40,6 +41,11 @@ protected:
         PlayerPrefs::SetInt(Game::Save::PreferenceKeys::IsMusicEnabled, 1);
         // The game's sounds, synthesised once per test program as the game does at start-up.
         if (!SoundBank::Get("coin")) SoundBank::LoadFolder(std::string(JB_DATA_DIR) + "/sounds");
+        // The shop's catalogue, so the save holds an ownership entry per weapon and body form.
+        std::string error;
+        ASSERT_TRUE(Game::Save::CatalogLoader::LoadShopCatalog(
+            std::string(JB_DATA_DIR) + "/" + Game::Save::CatalogLoader::kShopCatalogFile, shop, &error))
+            << error;
         BootWith("test/screens/LevelManager_Base", "test/level/ContentLoader");
     }
 
@@ -64,6 +70,18 @@ protected:
 
     /// Enters play as the first touch does (raises LevelStart).
     void Play() { StateManager()->SetGameState(Korvel::GameState::Gameplay); }
+
+    /// Moves an object so that its origin sits half a metre under the fighter's hip (pickups are authored
+    /// with their volume half a metre up), and lets physics see it.
+    void Touch(GameObject* pickup, GameObject* player) {
+        pickup->transform()->SetPosition(Hip(player)->position() - Vector3(0, 0.5f, 0));
+        loop.RunFrames(3);
+    }
+    /// Moves an object well away from the fighter.
+    void Away(GameObject* pickup) {
+        pickup->transform()->SetPosition({8, 0, 0});
+        loop.RunFrames(3);
+    }
 
     /// A sound of the scene's sound manager by its object name.
     AudioSource* Sound(const std::string& name) const {
