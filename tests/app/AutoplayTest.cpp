@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -64,6 +65,7 @@ protected:
         _loop.AddSystem(&_input);
         Jointblade::GameBootDef def;
         def.synchronousLoads = true;
+        def.dataRoot = DataRoot();
         _boot = std::make_unique<Jointblade::GameBoot>(_loop, def);
         Korvel::EventManager::ResetForTests();
         ASSERT_TRUE(_boot->Start());
@@ -79,6 +81,8 @@ protected:
         Engine::Log::SetFile("");
         std::filesystem::remove_all(_dir);
     }
+    /// The game's data folder for this boot (empty: the shipped one).
+    virtual std::string DataRoot() { return ""; }
     Core::GameStateManager* States() { return _world.FindObjectOfType<Core::GameStateManager>(true); }
     GameState State() { return States() ? States()->CurrentGameState() : GameState::LevelLoading; }
     std::string LevelName() {
@@ -166,6 +170,60 @@ TEST_F(AutoplayTest, ALitRageButtonIsTappedAndItsFirstLessonLetsTimeRunAgain) {
     EXPECT_FLOAT_EQ(Engine::Time::timeScale(), 1.0f);
     EXPECT_EQ(_bot.clicks(), 1);
     Gameplay::Characters::Player::RageModeController::DamageBoost = 1;  // static: later tests start normal
+}
+
+/// The shipped data, but with enemies in the tutorial levels and the level root counting them: every folder
+/// but the levels is the shipped one; the levels are copies with enemies placed on the fighter's left.
+class AutoplayArmedTest : public AutoplayTest {
+protected:
+    std::string DataRoot() override {
+        const std::filesystem::path shipped(JB_DATA_DIR);
+        const std::filesystem::path root = FreshDir("autoplay-data");
+        for (const auto& entry : std::filesystem::directory_iterator(shipped))
+            if (entry.path().filename() != "levels")
+                std::filesystem::create_directory_symlink(entry.path(), root / entry.path().filename());
+        std::filesystem::copy(shipped / "levels", root / "levels");
+        const std::vector<std::vector<std::pair<std::string, float>>> foes = {
+            {{"EnemyNeutral", -0.5f}},
+            {{"EnemyNeutral", -1.0f}, {"EnemyMelee", -4.0f}},
+            {{"EnemyMelee", -1.0f}, {"EnemyMelee", -4.0f}, {"EnemyNeutral", -7.0f}}};
+        for (size_t n = 0; n < foes.size(); ++n) {
+            const auto file = root / "levels" / ("Tutorial_0" + std::to_string(n + 1) + ".json");
+            auto level = nlohmann::json::parse(ReadText(file));
+            level["components"].push_back({{"type", "EnemyInitializer"}});
+            nlohmann::json enemies = nlohmann::json::array();
+            for (const auto& [prefab, x] : foes[n])
+                enemies.push_back({{"prefab", "prefabs/enemies/" + prefab},
+                                   {"name", prefab + std::to_string(enemies.size())},
+                                   {"transform", {{"position", {x, 0, 0}}}}});
+            level["children"].push_back({{"name", "Foes"}, {"children", enemies}});
+            std::ofstream(file) << level.dump(1);
+        }
+        _armedRoot = root;
+        return root.string();
+    }
+    void TearDown() override {
+        AutoplayTest::TearDown();
+        std::filesystem::remove_all(_armedRoot);
+    }
+    std::filesystem::path _armedRoot;
+};
+
+TEST_F(AutoplayArmedTest, TheBotWinsTheThreeTutorialsInARowThroughItsFingersAlone) {
+    ASSERT_TRUE(RunUntil([&] { return SaveManager()->GameSaveData().OverallLevel >= 3; }, 60 * 90))
+        << "won " << _bot.levelsWon() << ", lost " << _bot.levelsLost();
+    EXPECT_EQ(_bot.levelsLost(), 0);
+    EXPECT_EQ(_bot.clicks(), 4) << "a continue per level, and the rage button lit by the fifth of six kills";
+    // The counter on disk, as the next run will read it.
+    Save::GameSaveManager reread;
+    reread.Construct(nullptr, nullptr);
+    EXPECT_EQ(reread.GameSaveData().OverallLevel, 3);
+    const std::string log = ReadText(_dir / "log.txt");
+    for (const char* line :
+         {"Autoplay: level 1 (Tutorial_01) won in ", "Autoplay: level 2 (Tutorial_02) won in ",
+          "Autoplay: level 3 (Tutorial_03) won in "})
+        EXPECT_NE(log.find(line), std::string::npos) << line;
+    EXPECT_EQ(log.find(" ERROR "), std::string::npos) << log;
 }
 
 /// Whether the shipped tutorial levels hold enemies to fight (without them no level can be won).
