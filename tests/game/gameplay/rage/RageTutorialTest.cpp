@@ -24,6 +24,9 @@ TEST_F(RageScene, TheFirstFillInPlayTeachesTheTapAndTheTapEndsTheLesson) {
     EXPECT_EQ(button->transform()->parent(), overlay->Parent()) << "the button sits above the dimming";
     RunSeconds(0.6);  // the overlay fades on real time despite the slowed game
     EXPECT_NEAR(overlay->Overlay()->color().a, 0.8f, 1e-4f);
+    Tap(CentreOf("Gameplay/Win"));  // the dimming catches every touch but the button's
+    RunSeconds(0.5);
+    EXPECT_EQ(State(), GameState::Gameplay);
 
     Tap(ButtonCentre());
     EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
