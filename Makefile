@@ -5,7 +5,7 @@ JB_WERROR ?= OFF
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: all deps configure build run test bench fuzz soak clean format
+.PHONY: all deps configure build run test autoplay-all bench fuzz soak clean format
 
 all: build
 
@@ -25,6 +25,9 @@ run: build
 
 test: build
 	@xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS) --timeout 600
+
+autoplay-all: build
+	@bash scripts/autoplay-all.sh $(BUILD_DIR)
 
 bench: build
 	@for b in $(BUILD_DIR)/bench/bench_*; do echo "== $$b"; $$b; done

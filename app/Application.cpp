@@ -116,6 +116,7 @@ int RunApplication(int argc, char** argv) {
         loop.RemoveSystem(bot.get());
         Engine::Log::Info("Autoplay: {} levels won, {} lost in {} frames", bot->levelsWon(),
                           bot->levelsLost(), frame);
+        Engine::Log::Info("Autoplay: summary: {}", bot->Summary());
     }
     world.Clear();
     Engine::Log::Info("Jointblade stopped after {} frames", frame);

@@ -2,6 +2,9 @@
 // pointer routing, joystick and buttons a player's touch would, so a soak run exercises the real game.
 #include "app/AutoplayBot.h"
 
+#include "app/AutoplayBattleView.h"
+#include "app/AutoplayTactics.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -22,10 +25,6 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/ContentLoader.h"
 #include "game/core/GameStateManager.h"
-#include "game/gameplay/enemy/EnemyBodyPart.h"
-#include "game/gameplay/enemy/EnemyBodyPartController.h"
-#include "game/gameplay/enemy/EnemyFacade.h"
-#include "game/gameplay/enemy/EnemyRagdollCollider.h"
 #include "game/gameplay/level/LevelFacade.h"
 #include "game/gameplay/player/PlayerMovementController.h"
 #include "game/save/GameSaveManager.h"
@@ -90,38 +89,15 @@ const DEV::Scripts::Save::GameSaveManager* SaveManager() {
 }  // namespace
 
 AutoplayBot::AutoplayBot(const StrikeTuning& tuning)
-    : _steering(tuning), _findTarget(&FindNearestEnemyHead) {}
+    : _steering(tuning) {}
 
 bool AutoplayBot::FindNearestEnemyHead(const Vector3& hip, Vector3& head) {
-    namespace Enemy = DEV::Scripts::Gameplay::Characters::Enemy;
     float nearest = std::numeric_limits<float>::max();
-    for (const Enemy::EnemyFacade* enemy :
-         Engine::World::Current()->FindObjectsOfType<Enemy::EnemyFacade>()) {
-        if (enemy->IsDeath) continue;
-        // The head kills; without one left standing, the torso (which cannot break off) or the root.
-        const Enemy::EnemyRagdollCollider* aim = nullptr;
-        const Enemy::EnemyRagdollCollider* body = nullptr;
-        if (const Enemy::EnemyBodyPartController* parts = enemy->BodyPartController()) {
-            for (const Enemy::EnemyBodyPart* part : parts->EnemyBodyParts()) {
-                if (!part || part->IsDestroy() || part->EnemyRagdollColliders().empty()) continue;
-                const Enemy::EnemyRagdollCollider* segment = part->EnemyRagdollColliders().front();
-                if (!segment) continue;
-                if (part->DestructionType() == Enemy::DestructionType::Killing && !aim) aim = segment;
-                if (part->DestructionType() == Enemy::DestructionType::Indestructible && !body)
-                    body = segment;
-            }
-        }
-        if (!aim) aim = body;
-        // The body's centre, not the segment's pivot: a head hangs from its neck joint.
-        const Engine::Rigidbody* rb = aim ? aim->Rigidbody() : nullptr;
-        const Vector3 at = rb    ? rb->worldCenterOfMass()
-                           : aim ? aim->transform()->position()
-                                 : enemy->transform()->position();
-        const float distance = Vector2::Distance({at.x, at.y}, {hip.x, hip.y});
-        if (distance < nearest) {
-            nearest = distance;
-            head = at;
-        }
+    for (const FoeView& foe : ScanBattle(hip).foes) {
+        const float distance = Vector2::Distance({foe.aim.x, foe.aim.y}, {hip.x, hip.y});
+        if (foe.dying || distance >= nearest) continue;
+        nearest = distance;
+        head = foe.aim;
     }
     return nearest < std::numeric_limits<float>::max();
 }
@@ -174,9 +150,11 @@ void AutoplayBot::Observe(GameState state) {
     const double seconds = Engine::Time::time() - _levelStartedAt;
     if (state == GameState::LevelComplete) {
         ++_won;
+        _played.push_back({_level->name(), seconds, true});
         Engine::Log::Info("Autoplay: {} won in {:.1f} s", LevelLabel(), seconds);
     } else if (state == GameState::LevelFailed) {
         ++_lost;
+        _played.push_back({_level->name(), seconds, false});
         Engine::Log::Info("Autoplay: {} lost after {:.1f} s; playing it again", LevelLabel(), seconds);
         _level.Reset();  // the replay is a fresh level with a fresh clock
     }
@@ -187,6 +165,15 @@ std::string AutoplayBot::LevelLabel() const {
     const int number = save ? save->GameSaveData().OverallLevel + 1 : 0;
     const Engine::GameObject* level = _level.Get();
     return fmt::format("level {} ({})", number, level ? level->name() : std::string("?"));
+}
+
+std::string AutoplayBot::Summary() const {
+    std::string text;
+    for (const Played& level : _played) {
+        if (!text.empty()) text += ", ";
+        text += fmt::format("{} {}{:.1f} s", level.name, level.won ? "" : "lost ", level.seconds);
+    }
+    return text.empty() ? "no level played to its end" : text;
 }
 
 void AutoplayBot::LeaveMainMenu() {
@@ -220,14 +207,24 @@ void AutoplayBot::Steer() {
     }
     TapRage();
     Engine::Rigidbody* weapon = _weapon.Get();
-    Vector3 head;
-    if (!weapon || !fighter->RootBone() || !_findTarget(fighter->RootBone()->position(), head)) {
+    if (!weapon || !fighter->RootBone()) {
         if (_thumb.down) Lift(_thumb);
         return;
     }
-    const Engine::Transform* blade = weapon->transform();
-    const StickCommand command = _steering.Step(
-        {blade->position(), blade->forward(), weapon->velocity(), head}, Engine::Time::deltaTime());
+    const Tactic tactic = ChooseTactic(ScanBattle(fighter->RootBone()->position()));
+    StickCommand command;
+    if (tactic.kind == Tactic::Kind::Strike) {
+        if (_evading) _steering.Reset();
+        _evading = false;
+        const Engine::Transform* blade = weapon->transform();
+        command = _steering.Step({blade->position(), blade->forward(), weapon->velocity(), tactic.target},
+                                 Engine::Time::deltaTime());
+    } else if (tactic.kind == Tactic::Kind::Evade) {
+        _evading = true;
+        command = {true, AutoplaySteering::StickFor(tactic.away)};
+    }
+    // Letting go drops the body under gravity: not while it hangs over lava.
+    if (!command.held && !tactic.mayRest) command = {true, AutoplaySteering::StickFor(tactic.away)};
     if (!command.held) {
         if (_thumb.down) Lift(_thumb);
         return;

@@ -3,8 +3,8 @@
 // floating joystick, and answers the level end screens (go on after a win, play again after a loss).
 #pragma once
 
-#include <functional>
 #include <string>
+#include <vector>
 
 #include "app/AutoplaySteering.h"
 #include "engine/core/EngineSystem.h"
@@ -36,18 +36,14 @@ namespace Jointblade {
 /// what it decides in a frame's input phase is the next frame's input, as with a real finger.
 class AutoplayBot final : public Engine::EngineSystem {
 public:
-    /// Finds the point to strike at, seen from the fighter's hip; false when there is nothing to strike.
-    using TargetFinder = std::function<bool(const Engine::Vector3& hip, Engine::Vector3& head)>;
-
-    /// A bot with the given strike tuning that strikes at the nearest live enemy's head.
+    /// A bot with the given strike tuning: it strikes at enemies' heads, shooters first, and breaks off to
+    /// get clear of blasts, shots, saws and lava.
     explicit AutoplayBot(const StrikeTuning& tuning = {});
 
     /// Looks at the frame just finished and queues the finger's next move.
     void PollInput() override;
 
-    /// Replaces what the bot strikes at (tests place their own targets).
-    void SetTargetFinder(TargetFinder finder) { _findTarget = std::move(finder); }
-    /// The nearest live enemy's head (its killing part), else its hip or torso; false without enemies.
+    /// The nearest live enemy's head (its killing part), else its torso; false without enemies.
     static bool FindNearestEnemyHead(const Engine::Vector3& hip, Engine::Vector3& head);
 
     /// Levels won since the bot started.
@@ -58,6 +54,8 @@ public:
     int clicks() const { return _clicks; }
     /// The steering in use.
     const AutoplaySteering& steering() const { return _steering; }
+    /// Every level played so far, in order, with its time: "Tutorial_01 14.2 s, Tutorial_02 lost 3.0 s, ...".
+    std::string Summary() const;
 
     /// The weapon of the fighter prefab, relative to the object holding the movement controller.
     static constexpr const char* kWeaponPath = "Body/Hip/Spine/Chest/UpperArm_R/LowerArm_R/Hand_R/Weapon";
@@ -83,9 +81,16 @@ private:
     static void Drag(Finger& finger, Engine::Vector2 to);
     static void Lift(Finger& finger);
     std::string LevelLabel() const;
+    /// One level played to its end.
+    struct Played {
+        std::string name;
+        double seconds = 0;
+        bool won = false;
+    };
 
     AutoplaySteering _steering;
-    TargetFinder _findTarget;
+    bool _evading = false;  // the last frame broke off the strike cycle; the next strike winds up afresh
+    std::vector<Played> _played;
     Engine::Handle<DEV::Scripts::Core::GameStateManager> _states;
     Engine::Handle<DEV::Scripts::UI::FloatingJoystick> _joystick;
     Engine::Handle<DEV::Scripts::UI::RageModeButton> _rage;

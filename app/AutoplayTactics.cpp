@@ -1,0 +1,143 @@
+// Dangers outrank kills: a blast or a shot costs more health than a strike's delay costs time. Everything is
+// judged in the play plane (X, Y); depth is never steered.
+#include "app/AutoplayTactics.h"
+
+#include <cmath>
+#include <limits>
+
+namespace Jointblade {
+
+using Engine::Vector2;
+using Engine::Vector3;
+
+namespace {
+
+Vector2 Flat(const Vector3& v) {
+    return {v.x, v.y};
+}
+
+Vector3 Lift(Vector2 v) {
+    return {v.x, v.y, 0};
+}
+
+/// From `from` straight away from `centre`, straight up when they coincide.
+Vector2 AwayFrom(Vector2 from, Vector2 centre) {
+    const Vector2 d = from - centre;
+    return d.magnitude() > 1e-3f ? d.normalized() : Vector2{0, 1};
+}
+
+bool Over(const AreaView& area, const Vector3& p, float margin) {
+    return p.x > area.min.x - margin && p.x < area.max.x + margin && p.z > area.min.z - margin &&
+           p.z < area.max.z + margin;
+}
+
+/// Running blasts the hip is too close to, summed as one push out (nearer blasts weigh more).
+bool FleeBlasts(const BattleView& view, const TacticsTuning& tuning, Vector2& away) {
+    Vector2 push;
+    bool inReach = false;
+    for (const BlastView& blast : view.blasts) {
+        const float reach = blast.radius + tuning.blastMargin;
+        const float distance = Vector2::Distance(Flat(view.hip), Flat(blast.centre));
+        if (distance >= reach) continue;
+        inReach = true;
+        push += AwayFrom(Flat(view.hip), Flat(blast.centre)) * (1 + (reach - distance) / reach);
+    }
+    if (!inReach) return false;
+    // Up as well: the fighter floats while it is steered, and the floor is never where a blast is weakest.
+    away = (push.normalized() + Vector2{0, 0.5f}).normalized();
+    return true;
+}
+
+/// The first shot on course for the hip and arriving soon: step across its line, to the side the hip is on.
+bool DodgeShots(const BattleView& view, const TacticsTuning& tuning, Vector2& away) {
+    for (const ShotView& shot : view.shots) {
+        const Vector2 v = Flat(shot.velocity);
+        const float speed2 = Vector2::Dot(v, v);
+        if (speed2 < 1e-4f) continue;
+        const Vector2 toHip = Flat(view.hip) - Flat(shot.position);
+        const float t = Vector2::Dot(toHip, v) / speed2;  // time of closest approach
+        if (t < 0 || t > tuning.shotWarning) continue;
+        const Vector2 miss = toHip - v * t;  // from the shot's closest point to the hip
+        if (miss.magnitude() >= tuning.shotMiss) continue;
+        Vector2 across = Vector2{-v.y, v.x}.normalized();
+        if (across.y < 0) across = -across;
+        // Dead on target either side will do: up, where the floor is not in the way.
+        const float side = Vector2::Dot(miss, across);
+        away = side > -tuning.shotDeadOn ? across : -across;
+        return true;
+    }
+    return false;
+}
+
+bool ClearSaws(const BattleView& view, const TacticsTuning& tuning, Vector2& away) {
+    for (const SpotView& saw : view.saws) {
+        if (Vector2::Distance(Flat(view.hip), Flat(saw.centre)) >= saw.radius + tuning.sawMargin) continue;
+        away = AwayFrom(Flat(view.hip), Flat(saw.centre));
+        return true;
+    }
+    return false;
+}
+
+/// Whether the hip hangs low over lava (its height above the surface), and which way is out: up, and
+/// toward the nearer side.
+bool OverLava(const BattleView& view, const TacticsTuning& tuning, Vector2& out, float& height) {
+    for (const AreaView& lava : view.lava) {
+        if (!Over(lava, view.hip, 0.3f) || view.hip.y > lava.max.y + tuning.lavaClearance) continue;
+        const float left = view.hip.x - lava.min.x, right = lava.max.x - view.hip.x;
+        out = Vector2{left < right ? -1.0f : 1.0f, 1.5f}.normalized();
+        height = view.hip.y - lava.max.y;
+        return true;
+    }
+    return false;
+}
+
+bool InsideBlast(const BattleView& view, const Vector3& p) {
+    for (const BlastView& blast : view.blasts)
+        if (Vector2::Distance(Flat(p), Flat(blast.centre)) < blast.radius) return true;
+    return false;
+}
+
+}  // namespace
+
+int ChooseFoe(const BattleView& view, const TacticsTuning& tuning) {
+    int best = -1;
+    float bestScore = std::numeric_limits<float>::max();
+    for (int i = 0; i < static_cast<int>(view.foes.size()); ++i) {
+        const FoeView& foe = view.foes[i];
+        if (foe.dying || InsideBlast(view, foe.aim)) continue;
+        const float score = Vector2::Distance(Flat(foe.aim), Flat(view.hip)) -
+                            (foe.shooter ? tuning.shooterPreference : 0.0f);
+        if (score < bestScore) {
+            bestScore = score;
+            best = i;
+        }
+    }
+    return best;
+}
+
+Tactic ChooseTactic(const BattleView& view, const TacticsTuning& tuning) {
+    Tactic tactic;
+    Vector2 out;
+    float height = 0;
+    if (OverLava(view, tuning, out, height)) {
+        tactic.mayRest = false;
+        tactic.away = Lift(out);
+        if (height < tuning.lavaEscape) {
+            tactic.kind = Tactic::Kind::Evade;
+            return tactic;
+        }
+    }
+    Vector2 away;
+    if (FleeBlasts(view, tuning, away) || DodgeShots(view, tuning, away) || ClearSaws(view, tuning, away)) {
+        tactic.kind = Tactic::Kind::Evade;
+        tactic.away = Lift(away);
+        return tactic;
+    }
+    const int foe = ChooseFoe(view, tuning);
+    if (foe < 0) return tactic;
+    tactic.kind = Tactic::Kind::Strike;
+    tactic.target = view.foes[foe].aim;
+    return tactic;
+}
+
+}  // namespace Jointblade
