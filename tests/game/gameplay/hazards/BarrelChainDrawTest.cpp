@@ -75,18 +75,20 @@ TEST_F(BarrelChainDrawTest, TheBlastReadsAtAGlance) {
     std::string skyError;
     if (auto sky = db->Load<Material>("materials/SkyMeadow", skyError))
         RenderSettings::SetSkybox(std::const_pointer_cast<Material>(sky));
-    Floor();
+    player = Fighter();  // beside the chain, to be thrown by it
+    ASSERT_TRUE(player);
+    Play();
     std::vector<ExplosiveBarrel*> barrels;
     for (int i = 0; i < 4; ++i) {
-        GameObject* go = Build("prefabs/hazards/ExplosiveBarrel", {1.8f + 0.9f * i, 0.45f, 0.6f});
+        GameObject* go = Build("prefabs/hazards/ExplosiveBarrel", {1.2f + 0.9f * i, 0.45f, -0.6f});
         ASSERT_TRUE(go);
         barrels.push_back(go->GetComponent<ExplosiveBarrel>());
     }
-    ASSERT_TRUE(Build("prefabs/hazards/DestBox", {5.3f, 0, 0.3f}));
+    ASSERT_TRUE(Build("prefabs/hazards/DestBox", {4.6f, 0, -1.4f}));
     GameObject* eye = GameObject::Create("Camera");
     eye->SetTag("MainCamera");
-    eye->transform()->SetPosition({2.6f, 2.3f, -6.5f});
-    eye->transform()->LookAt(Vector3{2.8f, 1.2f, 0.5f});
+    eye->transform()->SetPosition({1.9f, 2.2f, 6.0f});
+    eye->transform()->LookAt(Vector3{1.9f, 1.0f, -0.5f});
     eye->AddComponent<Camera>()->SetFieldOfView(60);
 
     loop->RunFrames(10);
