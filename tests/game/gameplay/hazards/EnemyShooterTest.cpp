@@ -38,13 +38,18 @@ protected:
         const double end = Time::time() + seconds;
         while (Time::time() < end) {
             loop->RunFrames(1);
+            // A shot that hit something goes back to its pool and may be fired again, so a shot is new
+            // when its object was not out in the previous frame.
+            std::set<uint32_t> out;
             for (Enemy::Projectile* shot : world->FindObjectsOfType<Enemy::Projectile>()) {
-                if (!seen.insert(shot->Id().index).second) continue;
+                out.insert(shot->Id().index);
+                if (flying.count(shot->Id().index)) continue;
                 shotTimes.push_back(Time::time());
                 shotFrom.push_back(shot->transform()->position());
                 muzzleAt.push_back(shooter->Weapon()->SpawnPoint()->position());
                 lastShot = shot;
             }
+            flying = std::move(out);
         }
     }
 
@@ -60,7 +65,7 @@ protected:
     Transform* target = nullptr;
     Enemy::EnemyFacade* enemy = nullptr;
     Enemy::EnemyShooter* shooter = nullptr;
-    std::set<uint32_t> seen;
+    std::set<uint32_t> flying;
     std::vector<double> shotTimes;
     std::vector<Vector3> shotFrom, muzzleAt;
     Handle<Enemy::Projectile> lastShot;
