@@ -87,9 +87,9 @@ TEST_F(BarrelChainDrawTest, TheBlastReadsAtAGlance) {
     ASSERT_TRUE(Build("prefabs/hazards/DestBox", {4.6f, 0, -1.4f}));
     GameObject* eye = GameObject::Create("Camera");
     eye->SetTag("MainCamera");
-    eye->transform()->SetPosition({1.9f, 2.2f, 6.0f});
-    eye->transform()->LookAt(Vector3{1.9f, 1.0f, -0.5f});
-    eye->AddComponent<Camera>()->SetFieldOfView(60);
+    eye->transform()->SetPosition({1.7f, 2.4f, 7.4f});
+    eye->transform()->LookAt(Vector3{1.7f, 0.9f, -0.5f});
+    eye->AddComponent<Camera>()->SetFieldOfView(66);
 
     loop->RunFrames(10);
     const int calm = CaptureFire("barrel_calm.png");
