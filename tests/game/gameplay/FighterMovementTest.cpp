@@ -85,6 +85,8 @@ TEST_F(FighterMovementTest, TheJoystickPushesTheWeaponInThePlayPlaneOnly) {
         EXPECT_EQ(movement->MoveDirection(), c.expected);
         const Vector3 moved = weapon->position() - start;
         EXPECT_GT(Vector3::Dot(moved, c.expected), 0.3f) << c.h << "," << c.v;
+        // Metres along the stick's direction, a few centimetres of sway in depth at most.
+        EXPECT_LT(std::fabs(moved.z), 0.1f * Vector3::Dot(moved, c.expected)) << c.h << "," << c.v;
         EXPECT_LT(std::fabs(Part<Rigidbody>(player, kHip)->position().z - startZ),
                   0.25f);  // held by its spring
         joystick->Release();
