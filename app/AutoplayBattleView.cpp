@@ -20,6 +20,9 @@
 #include "game/gameplay/level/ExplosiveBarrel.h"
 #include "game/gameplay/level/Lava.h"
 #include "game/gameplay/level/Saw.h"
+#include "game/gameplay/player/PlayerMovementController.h"
+#include "game/gameplay/player/RagdollCollider.h"
+#include "game/gameplay/player/RagdollController.h"
 
 namespace Jointblade {
 
@@ -128,6 +131,21 @@ BattleView ScanBattle(const Vector3& hip) {
     }
     for (const Level::Saw* saw : world->FindObjectsOfType<Level::Saw>())
         view.saws.push_back(SpotOf(*saw->gameObject()));
+    return view;
+}
+
+BattleView ScanBattle(const Engine::GameObject& fighter) {
+    namespace Characters = DEV::Scripts::Gameplay::Characters;
+    const auto* movement = fighter.GetComponent<Characters::Player::PlayerMovementController>();
+    const Engine::Transform* hip = movement ? movement->RootBone() : nullptr;
+    BattleView view = ScanBattle(hip ? hip->position() : fighter.transform()->position());
+    if (const auto* ragdoll = fighter.GetComponentInChildren<Characters::RagdollController>()) {
+        for (const Characters::RagdollCollider* segment : ragdoll->RagdollColliders()) {
+            if (!segment) continue;
+            const Engine::Rigidbody* rb = segment->Rigidbody();
+            view.body.push_back(rb ? rb->worldCenterOfMass() : segment->transform()->position());
+        }
+    }
     return view;
 }
 

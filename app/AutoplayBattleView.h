@@ -6,6 +6,10 @@
 
 #include "engine/core/Math.h"
 
+namespace Engine {
+class GameObject;
+}
+
 namespace Jointblade {
 
 /// One enemy, in world metres.
@@ -41,7 +45,8 @@ struct SpotView {
 
 /// Everything the bot weighs in one frame.
 struct BattleView {
-    Engine::Vector3 hip;  ///< The fighter's hip, the centre of its body.
+    Engine::Vector3 hip;                ///< The fighter's hip, the centre of its body.
+    std::vector<Engine::Vector3> body;  ///< Centres of the fighter's segments that can be hurt.
     std::vector<FoeView> foes;
     std::vector<BlastView> blasts;
     std::vector<ShotView> shots;
@@ -52,5 +57,7 @@ struct BattleView {
 
 /// Reads the current world: live enemies, running countdowns, shots in flight, lava, saws and barrels.
 BattleView ScanBattle(const Engine::Vector3& hip);
+/// The same, with the fighter's body read from the object holding its movement controller.
+BattleView ScanBattle(const Engine::GameObject& fighter);
 
 }  // namespace Jointblade

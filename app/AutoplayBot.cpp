@@ -211,7 +211,7 @@ void AutoplayBot::Steer() {
         if (_thumb.down) Lift(_thumb);
         return;
     }
-    const Tactic tactic = ChooseTactic(ScanBattle(fighter->RootBone()->position()));
+    const Tactic tactic = ChooseTactic(ScanBattle(*fighter->gameObject()));
     StickCommand command;
     if (tactic.kind == Tactic::Kind::Strike) {
         if (_evading) _steering.Reset();
@@ -219,7 +219,7 @@ void AutoplayBot::Steer() {
         const Engine::Transform* blade = weapon->transform();
         command = _steering.Step({blade->position(), blade->forward(), weapon->velocity(), tactic.target},
                                  Engine::Time::deltaTime());
-    } else if (tactic.kind == Tactic::Kind::Evade) {
+    } else if (tactic.kind == Tactic::Kind::Evade || tactic.kind == Tactic::Kind::Detour) {
         _evading = true;
         command = {true, AutoplaySteering::StickFor(tactic.away)};
     }

@@ -2,6 +2,7 @@
 // judged in the play plane (X, Y); depth is never steered.
 #include "app/AutoplayTactics.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -69,10 +70,40 @@ bool DodgeShots(const BattleView& view, const TacticsTuning& tuning, Vector2& aw
     return false;
 }
 
+/// The hip too near a saw, or any segment (the blade included: it is part of the body) at its rim.
 bool ClearSaws(const BattleView& view, const TacticsTuning& tuning, Vector2& away) {
     for (const SpotView& saw : view.saws) {
-        if (Vector2::Distance(Flat(view.hip), Flat(saw.centre)) >= saw.radius + tuning.sawMargin) continue;
-        away = AwayFrom(Flat(view.hip), Flat(saw.centre));
+        const Vector2 centre = Flat(saw.centre);
+        if (Vector2::Distance(Flat(view.hip), centre) < saw.radius + tuning.sawMargin) {
+            away = AwayFrom(Flat(view.hip), centre);
+            return true;
+        }
+        for (const Vector3& segment : view.body) {
+            if (Vector2::Distance(Flat(segment), centre) >= saw.radius + tuning.sawTouch) continue;
+            away = (AwayFrom(Flat(segment), centre) + Vector2{0, 0.5f}).normalized();
+            return true;
+        }
+    }
+    return false;
+}
+
+float DistanceToSegment(Vector2 p, Vector2 a, Vector2 b, float& along) {
+    const Vector2 ab = b - a;
+    const float length2 = Vector2::Dot(ab, ab);
+    along = length2 > 1e-6f ? std::clamp(Vector2::Dot(p - a, ab) / length2, 0.0f, 1.0f) : 0.0f;
+    return Vector2::Distance(p, a + ab * along);
+}
+
+/// A saw on the way from the hip to the foe, low enough that the hanging body would drag through it: the
+/// way goes up over it first.
+bool OverSaws(const BattleView& view, const Vector3& foe, const TacticsTuning& tuning, Vector2& way) {
+    for (const SpotView& saw : view.saws) {
+        const float over = saw.centre.y + saw.radius + tuning.sawClimb;
+        if (view.hip.y >= over) continue;
+        float along = 0;
+        const float passing = DistanceToSegment(Flat(saw.centre), Flat(view.hip), Flat(foe), along);
+        if (passing >= saw.radius + tuning.sawPassing || along <= 0 || along >= 1) continue;
+        way = (Vector2{saw.centre.x, over + 0.3f} - Flat(view.hip)).normalized();
         return true;
     }
     return false;
@@ -135,8 +166,13 @@ Tactic ChooseTactic(const BattleView& view, const TacticsTuning& tuning) {
     }
     const int foe = ChooseFoe(view, tuning);
     if (foe < 0) return tactic;
-    tactic.kind = Tactic::Kind::Strike;
     tactic.target = view.foes[foe].aim;
+    if (OverSaws(view, tactic.target, tuning, away)) {
+        tactic.kind = Tactic::Kind::Detour;
+        tactic.away = Lift(away);
+        return tactic;
+    }
+    tactic.kind = Tactic::Kind::Strike;
     return tactic;
 }
 

@@ -15,6 +15,9 @@ struct TacticsTuning {
     float shotMiss = 1.0f;           ///< A shot passing the hip closer than this is on target.
     float shotDeadOn = 0.3f;         ///< Closer than this it is dead on: dodge up rather than down.
     float sawMargin = 0.7f;          ///< Keep the hip this far from a saw's rim.
+    float sawTouch = 0.35f;          ///< Any part of the body this close to a saw's rim pulls away.
+    float sawPassing = 0.9f;         ///< The way to a foe passing a saw closer than this goes over it.
+    float sawClimb = 1.4f;           ///< How high over a saw's rim the hip passes it.
     float lavaClearance = 2.0f;      ///< Height over lava under which the fighter must not let itself drop.
     float lavaEscape = 1.2f;         ///< Height over lava under which it breaks off to climb out.
 };
@@ -25,11 +28,12 @@ struct Tactic {
     enum class Kind {
         Strike,  ///< Run the strike cycle at target.
         Evade,   ///< Hold the stick along away: something is about to hurt.
+        Detour,  ///< Hold the stick along away: the way to the foe leads over a saw first.
         Wait,    ///< Nothing worth a strike: rest (or hover, when resting is unsafe).
     };
     Kind kind = Kind::Wait;
     Engine::Vector3 target;      ///< Strike: the point to cut through.
-    Engine::Vector3 away;        ///< Evade, or hovering: the world direction to drive the body in.
+    Engine::Vector3 away;        ///< Evade, Detour, or hovering: the world direction to drive the body in.
     bool mayRest = true;         ///< Whether letting go is safe (false above lava: the body would drop in).
 };
 

@@ -212,4 +212,21 @@ TEST_F(AutoplayDangersTest, LavaASawAndBarrelsOnTheWayCostLittleHealth) {
     EXPECT_GT(_lowestHealth, 0.5f) << Report();
 }
 
+
+TEST_F(AutoplayDangersTest, ASwordsmanBetweenTwoSawsIsReachedOverTheFirstSaw) {
+    Build({{"prefabs/hazards/Saw", "SawNear", {2.0f, 0, 0}},
+           {"prefabs/hazards/Saw", "SawFar", {-1.0f, 0, 0}},
+           {kMelee, "Swordsman", {0.5f, 0, 0}},
+           {kShooter, "Gunman", {-4.0f, 0, 0}}});
+    ASSERT_TRUE(PlayFirstLevel(40)) << Report();
+    EXPECT_EQ(_bot.levelsLost(), 0) << Report();
+}
+
+TEST_F(AutoplayDangersTest, ABomberInACrowdIsLeftToBlowUpItsNeighbours) {
+    Build({{kBomber, "Bomber", {-2.0f, 0, 0}}, {kMelee, "Swordsman", {-3.0f, 0, 0}}, {kNeutral, "Far", {-6.0f, 0, 0}}});
+    ASSERT_TRUE(PlayFirstLevel(40)) << Report();
+    EXPECT_EQ(_bot.levelsLost(), 0) << Report();
+    EXPECT_GT(_lowestHealth, 0.7f) << Report();
+}
+
 }  // namespace

@@ -109,6 +109,11 @@ BattleView Saw(Vector3 at) {
     v.saws = {{at, 0.5f}};
     return WithFoe(v);
 }
+BattleView SawAtTheBlade(Vector3 saw, Vector3 blade) {
+    BattleView v = Saw(saw);
+    v.body = {v.hip, blade};
+    return v;
+}
 BattleView Lava(float fromX, float toX, float hipHeight) {
     BattleView v;
     v.lava = {{{fromX, -0.5f, -1}, {toX, 0.0f, 1}}};
@@ -129,6 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
         DangerCase{"DownUnderAShotPassingHigh", Shot({-4, 1.6f, 0}, {10, 0, 0}), {0, -1, 0}},
         DangerCase{"AcrossAShotFromAbove", Shot({0.4f, 5, 0}, {0, -10, 0}), {-1, 0, 0}},
         DangerCase{"OffASawAtTheHip", Saw({0.6f, 1, 0}), {-1, 0, 0}},
+        DangerCase{"TheBladeOffASawItBrushes", SawAtTheBlade({1.8f, 1.9f, 0}, {1.6f, 2.1f, 0}), {-1, 1, 0}},
         DangerCase{"UpAndOutOfLavaTowardTheNearerShore", Lava(-0.5f, 3, 0.9f), {-1, 1, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -154,6 +160,28 @@ TEST(AutoplayCalm, HighOverLavaItStrikesButNeverLetsGo) {
     EXPECT_GT(tactic.away.y, 0.5f) << "the hover drives up";
     view.hip.y = 4.5f;
     EXPECT_TRUE(ChooseTactic(view).mayRest) << "far above it, a short drop is harmless";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AutoplayDetour, ASawOnTheWayIsPassedOverAndNotThroughOrAroundTheBack) {
+    BattleView view = WithFoe({});  // foe's head at (-2, 1.6)
+    view.saws = {{{-1.3f, 1, 0}, 0.5f}};
+    Tactic tactic = ChooseTactic(view);
+    ASSERT_EQ(tactic.kind, Tactic::Kind::Detour);
+    EXPECT_GT(tactic.away.y, 0.5f) << "up over the blade";
+    EXPECT_LT(tactic.away.x, 0) << "and on toward the foe";
+
+    view.hip = {-0.5f, 3.5f, 0};  // already over it: strike down
+    EXPECT_EQ(ChooseTactic(view).kind, Tactic::Kind::Strike);
+
+    view.hip = kHip;
+    view.saws = {{{3, 1, 0}, 0.5f}};  // behind the fighter: not on the way
+    EXPECT_EQ(ChooseTactic(view).kind, Tactic::Kind::Strike);
+    view.saws = {{{-1, -2, 0}, 0.5f}};  // well below the way
+    EXPECT_EQ(ChooseTactic(view).kind, Tactic::Kind::Strike);
 }
 
 }  // namespace
