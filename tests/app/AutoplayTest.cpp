@@ -266,7 +266,7 @@ TEST(AutoplayRun, TheExecutableWithAutoplayPlaysTheTutorialsInARowFromTheMainMen
         EXPECT_EQ(won, 0);
         GTEST_SKIP() << "the tutorial levels hold no enemies yet, so there is nothing to win";
     }
-    EXPECT_EQ(won, 3) << log;
+    EXPECT_GE(won, 3) << log;  // the starting levels that follow may be won too
     for (const char* line :
          {"Autoplay: level 1 (Tutorial_01) won in ", "Autoplay: level 2 (Tutorial_02) won in ",
           "Autoplay: level 3 (Tutorial_03) won in "})
