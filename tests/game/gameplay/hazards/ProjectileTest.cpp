@@ -59,6 +59,7 @@ TEST_F(ProjectileTest, APlainShotSticksInTheSegmentItHitsAndDealsItsDamage) {
     Projectile* shot = Fire("EnemyBullet", {kLane, 3, 4}, {0, 0, -10});
     ASSERT_TRUE(shot && !shot->Explosive());
     ASSERT_TRUE(UntilHit(shot));
+    const double hitAt = Time::time();
     EXPECT_FLOAT_EQ(before - Health()->CurrentHealth(), shot->Damage());
     EXPECT_EQ(shot->transform()->parent(), segment->transform());
     EXPECT_TRUE(shot->Rigidbody()->isKinematic());
@@ -72,6 +73,14 @@ TEST_F(ProjectileTest, APlainShotSticksInTheSegmentItHitsAndDealsItsDamage) {
     EXPECT_LT((shot->transform()->position() - segment->transform()->position() - offset).magnitude(), 0.05f);
     // Later touches are no new hits.
     EXPECT_FLOAT_EQ(before - Health()->CurrentHealth(), shot->Damage());
+
+    // It leaves the wound for its pool 1 to 3 s after the hit, and the segment keeps nothing of it.
+    while (!InPool(shot, "EnemyBullet") && Time::time() - hitAt < 4)
+        loop->RunFrames(1);
+    ASSERT_TRUE(InPool(shot, "EnemyBullet"));
+    EXPECT_GE(Time::time() - hitAt, 1.0 - 1 / 60.0);
+    EXPECT_LE(Time::time() - hitAt, 3.0 + 1 / 60.0);
+    EXPECT_FALSE(segment->GetComponentInChildren<Projectile>(true));
 }
 
 TEST_F(ProjectileTest, PlainShotsGoBackToTheirPoolOneToThreeSecondsAfterTheirHit) {
