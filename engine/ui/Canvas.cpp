@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <typeindex>
+#include <unordered_map>
 
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
@@ -34,14 +37,52 @@ Rect Intersect(const Rect& a, const Rect& b) {
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
+// What an interface walk wants to know of a component, by its concrete type. Asking dynamic_cast four times
+// for every component of every node in every frame (and every pointer raycast) was most of the interface's
+// cost; each concrete type is asked once.
+enum UiKind : uint8_t { kCanvas = 1, kGroup = 2, kMask = 4, kGraphic = 8 };
+
+uint8_t KindOf(Component* c) {
+    static std::unordered_map<std::type_index, uint8_t> kinds;
+    const std::type_index type(typeid(*c));
+    if (auto it = kinds.find(type); it != kinds.end()) return it->second;
+    const uint8_t kind =
+        (dynamic_cast<Canvas*>(c) ? kCanvas : 0) | (dynamic_cast<CanvasGroup*>(c) ? kGroup : 0) |
+        (dynamic_cast<RectMask2D*>(c) ? kMask : 0) | (dynamic_cast<Graphic*>(c) ? kGraphic : 0);
+    kinds.emplace(type, kind);
+    return kind;
+}
+
+/// The interface components of one object, in component order.
+struct NodeParts {
+    Canvas* canvas = nullptr;  // the first
+    RectMask2D* mask = nullptr;
+    std::vector<CanvasGroup*> groups;
+    std::vector<Graphic*> graphics;
+};
+
+void Collect(const GameObject* go, NodeParts& parts) {
+    for (const auto& owned : go->components()) {
+        Component* c = owned.get();
+        const uint8_t kind = KindOf(c);
+        if (!kind) continue;
+        if ((kind & kCanvas) && !parts.canvas) parts.canvas = static_cast<Canvas*>(c);
+        if (kind & kGroup) parts.groups.push_back(static_cast<CanvasGroup*>(c));
+        if ((kind & kMask) && !parts.mask) parts.mask = static_cast<RectMask2D*>(c);
+        if (kind & kGraphic) parts.graphics.push_back(static_cast<Graphic*>(c));
+    }
+}
+
 void Walk(Transform* t, WalkState s, bool layerRoot, CanvasLayer& layer) {
     GameObject* go = t->gameObject();
     if (!go->activeInHierarchy()) return;
-    if (Canvas* c = go->GetComponent<Canvas>()) {
+    NodeParts parts;
+    Collect(go, parts);
+    if (Canvas* c = parts.canvas) {
         if (!layerRoot && (!c->enabled() || c->overrideSorting)) return;  // hidden, or drawn as its own layer
         s.canvas = c;
     }
-    const auto groups = go->GetComponents<CanvasGroup>();
+    const auto& groups = parts.groups;
     for (CanvasGroup* g : groups)
         if (g->enabled() && g->ignoreParentGroups()) s.alpha = 1, s.blocks = true, s.interactable = true;
     for (CanvasGroup* g : groups) {
@@ -50,7 +91,7 @@ void Walk(Transform* t, WalkState s, bool layerRoot, CanvasLayer& layer) {
         s.blocks = s.blocks && g->blocksRaycasts();
         s.interactable = s.interactable && g->interactable();
     }
-    if (auto* mask = go->GetComponent<RectMask2D>(); mask && mask->enabled() && s.canvas) {
+    if (RectMask2D* mask = parts.mask; mask && mask->enabled() && s.canvas) {
         if (auto* rt = dynamic_cast<RectTransform*>(t)) {
             Vector3 corners[4];
             rt->GetWorldCorners(corners);
@@ -65,7 +106,7 @@ void Walk(Transform* t, WalkState s, bool layerRoot, CanvasLayer& layer) {
             s.clipped = true;
         }
     }
-    for (Graphic* g : go->GetComponents<Graphic>())
+    for (Graphic* g : parts.graphics)
         if (g->enabled())
             layer.items.push_back({g, s.canvas, s.alpha, s.blocks, s.interactable, s.clipped, s.clip});
     for (Transform* child : t->children())
@@ -154,21 +195,39 @@ void Canvas::UpdateCanvases() {
 }
 
 Vector2 Canvas::WorldToScreenPoint(const Vector3& world) const {
+    return projection()(world);
+}
+
+CanvasProjection Canvas::projection() const {
     const Canvas* root = this;
     while (root && !root->isRootCanvas())
         root = FindCanvasAbove(root->transform()->parent());
-    if (root && root->renderMode == RenderMode::WorldSpace) {
-        if (root->worldToScreen) {
-            const Vector3 p = root->worldToScreen(world);
-            return {p.x, p.y};
-        }
-        if (const Camera* cam = Camera::main()) {  // bars and labels over characters follow the game's camera
-            const Vector3 p = cam->WorldToScreenPoint(world);
-            return {p.x, p.y};
-        }
-        return {world.x, world.y};
+    CanvasProjection p;
+    if (!root || root->renderMode != RenderMode::WorldSpace) return p;
+    p.worldSpace = true;
+    if (root->worldToScreen)
+        p.custom = &root->worldToScreen;
+    else if ((p.camera = Camera::main())) {  // bars and labels over characters follow the game's camera
+        p.view = p.camera->worldToCameraMatrix();
+        p.projection = p.camera->projectionMatrix();
+        p.pixels = p.camera->pixelRect();
     }
-    return {world.x, world.y};  // a screen canvas's world space is the screen's pixels
+    return p;
+}
+
+Vector2 CanvasProjection::operator()(const Vector3& world) const {
+    if (!worldSpace) return {world.x, world.y};  // a screen canvas's world space is the screen's pixels
+    if (custom) {
+        const Vector3 p = (*custom)(world);
+        return {p.x, p.y};
+    }
+    if (camera) {  // Camera::WorldToScreenPoint with the matrices held
+        const Vector4 clip = projection * Vector4(view.MultiplyPoint(world), 1.0f);
+        const float w = std::fabs(clip.w) > 1e-7f ? clip.w : 1e-7f;
+        return {pixels.x + (clip.x / w * 0.5f + 0.5f) * pixels.width,
+                pixels.y + (clip.y / w * 0.5f + 0.5f) * pixels.height};
+    }
+    return {world.x, world.y};
 }
 
 bool Canvas::ScreenPointToLocalPoint(const RectTransform* rect, Vector2 screen, Vector2& local) const {

@@ -10,6 +10,7 @@
 
 namespace Engine {
 
+class Camera;
 class Canvas;
 class Graphic;
 class RectTransform;
@@ -50,6 +51,18 @@ struct CanvasLayer {
     std::vector<CanvasItem> items;
 };
 
+/// How a canvas's world points reach the screen, looked up once and then applied to many points (every
+/// vertex of a frame's draw list goes through one).
+struct CanvasProjection {
+    const std::function<Vector3(const Vector3&)>* custom = nullptr;  ///< The root's own function, if set.
+    const Camera* camera = nullptr;  ///< The main camera, for a world-space root without a function.
+    bool worldSpace = false;         ///< The root draws in the scene.
+    Matrix4x4 view, projection;      ///< The camera's, taken once: rebuilding them per point was the cost.
+    Rect pixels;                     ///< The camera's rectangle on the screen.
+    /// A world point in screen pixels.
+    Vector2 operator()(const Vector3& world) const;
+};
+
 /// The root of an interface tree. Its object carries a RectTransform (added in Awake when missing).
 class Canvas : public Behaviour {
 public:
@@ -85,6 +98,8 @@ public:
     bool sortsOnItsOwn() const { return isRootCanvas() || overrideSorting; }
     /// A world point of this canvas in screen pixels.
     Vector2 WorldToScreenPoint(const Vector3& world) const;
+    /// The way this canvas's points reach the screen, for projecting many of them.
+    CanvasProjection projection() const;
     /// A screen point in a rectangle's local space; false when it cannot be mapped.
     bool ScreenPointToLocalPoint(const RectTransform* rect, Vector2 screen, Vector2& local) const;
 

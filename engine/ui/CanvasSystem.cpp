@@ -22,6 +22,10 @@ void CanvasSystem::Build(UiDrawList& out) {
     std::vector<CanvasLayer> layers;
     Canvas::BuildLayers(layers);
     UiMesh mesh;
+    // Finding a canvas's root walks its ancestors' components: once per run of items on the same canvas,
+    // not once per vertex.
+    const Canvas* projected = nullptr;
+    CanvasProjection project;
     for (const CanvasLayer& layer : layers) {
         const bool world = layer.canvas->renderMode == RenderMode::WorldSpace && layer.canvas->isRootCanvas();
         if (world && !layer.canvas->canProject()) continue;  // no projection: nothing sensible to draw
@@ -34,10 +38,14 @@ void CanvasSystem::Build(UiDrawList& out) {
             if (mesh.indices.empty()) continue;
             const Matrix4x4& m = rt->localToWorldMatrix();
             const Color tint = item.graphic->tint();
+            if (item.canvas != projected) {
+                projected = item.canvas;
+                project = item.canvas->projection();
+            }
             const auto base = static_cast<uint32_t>(out.vertices.size());
             for (const UiMeshVertex& v : mesh.vertices) {
                 const Vector3 w = m.MultiplyPoint({v.position.x, v.position.y, 0});
-                const Vector2 p = item.canvas->WorldToScreenPoint(w);
+                const Vector2 p = project(w);
                 Color c = v.color * tint;
                 c.a *= item.alpha;
                 out.vertices.push_back({p.x, p.y, v.uv.x, v.uv.y, c.ToRGBA8()});
