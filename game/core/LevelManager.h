@@ -2,6 +2,7 @@
 // starting levels, then the repeating levels in a cycle; the environment changes every few levels.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/core/AssetRef.h"
@@ -39,6 +40,12 @@ public:
     const EnvironmentData* ArenaEnvironment() const { return arenaEnvironment.Get(); }
     /// The arena count modulo the number of arena levels.
     int ArenaLevelID() const;
+    /// Plays this base level whatever the progress says (development runs and benchmarks).
+    void SetDebugLevel(Engine::AssetKey level) { debugLevel = std::move(level); }
+    /// The authored starting levels.
+    const std::vector<Engine::AssetKey>& StartingLevels() const { return startingLevels; }
+    /// The authored repeating levels.
+    const std::vector<Engine::AssetKey>& RandomLevels() const { return randomLevels; }
 
     static void RegisterType(Engine::TypeRegistry& registry);
 
