@@ -1,11 +1,10 @@
 // The autoplay bot on the real start-up, headless, on the game's own data: it leaves the main menu with a
-// touch on the joystick, keeps its finger off the level end shortcuts, answers the level complete and level
-// failed screens through their buttons, and a whole --autoplay run plays the tutorials from the main menu.
+// touch on the joystick, wins the shipped tutorials by its strikes alone, answers the level complete and
+// level failed screens through their buttons, and a whole --autoplay run plays the tutorials from the menu.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,13 +19,20 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/Window.h"
 #include "engine/services/AdMediation.h"
 #include "engine/services/DataDir.h"
 #include "engine/services/PreferenceStore.h"
 #include "game/core/ContentLoader.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameStateManager.h"
+#include "game/gameplay/enemy/SeparatedPart.h"
 #include "game/gameplay/level/LevelFacade.h"
+#include "game/gameplay/player/PlayerHealthController.h"
 #include "game/gameplay/player/RageModeController.h"
 #include "game/save/GameSaveManager.h"
 #include "game/ui/gameplay/RageModeButton.h"
@@ -65,7 +71,6 @@ protected:
         _loop.AddSystem(&_input);
         Jointblade::GameBootDef def;
         def.synchronousLoads = true;
-        def.dataRoot = DataRoot();
         _boot = std::make_unique<Jointblade::GameBoot>(_loop, def);
         Korvel::EventManager::ResetForTests();
         ASSERT_TRUE(_boot->Start());
@@ -81,8 +86,6 @@ protected:
         Engine::Log::SetFile("");
         std::filesystem::remove_all(_dir);
     }
-    /// The game's data folder for this boot (empty: the shipped one).
-    virtual std::string DataRoot() { return ""; }
     Core::GameStateManager* States() { return _world.FindObjectOfType<Core::GameStateManager>(true); }
     GameState State() { return States() ? States()->CurrentGameState() : GameState::LevelLoading; }
     std::string LevelName() {
@@ -107,15 +110,14 @@ protected:
     Jointblade::AutoplayBot _bot;
 };
 
-TEST_F(AutoplayTest, TheBotStartsTheLevelWithAJoystickTouchAndLeavesTheShortcutsAlone) {
+TEST_F(AutoplayTest, TheBotStartsTheLevelWithAJoystickTouchAndWinsItByStrikesAlone) {
     ASSERT_TRUE(RunUntil([&] { return State() == GameState::Gameplay; }, 600))
         << "the bot's touch on the joystick starts the level";
     EXPECT_EQ(_bot.clicks(), 0) << "no button stood in the way";
-    // Ten seconds of play with nothing to strike at: the win and lose shortcuts on the gameplay screen are
-    // not the bot's to press, so the level goes on.
-    for (int i = 0; i < 600; ++i)
-        _loop.Tick(1.0 / 60.0);
-    EXPECT_EQ(State(), GameState::Gameplay);
+    ASSERT_EQ(LevelName(), "Tutorial_01");
+    // The first lesson's neutral falls to the weapon: nothing on the gameplay screen ends a level.
+    ASSERT_TRUE(RunUntil([&] { return State() != GameState::Gameplay; }, 60 * 30));
+    EXPECT_EQ(State(), GameState::LevelComplete);
     EXPECT_EQ(_bot.clicks(), 0);
     EXPECT_EQ(ReadText(_dir / "log.txt").find(" ERROR "), std::string::npos);
 }
@@ -123,12 +125,8 @@ TEST_F(AutoplayTest, TheBotStartsTheLevelWithAJoystickTouchAndLeavesTheShortcuts
 TEST_F(AutoplayTest, AWonLevelGoesOnToTheNextAndALostOneIsPlayedAgain) {
     ASSERT_TRUE(RunUntil([&] { return State() == GameState::Gameplay; }, 600));
     ASSERT_EQ(LevelName(), "Tutorial_01");
-    for (int i = 0; i < 120; ++i)
-        _loop.Tick(1.0 / 60.0);
-    // The level's own end stands in for the last enemy's death: the bot only sees the screen that follows.
-    States()->SetGameState(GameState::LevelComplete);
-    ASSERT_TRUE(RunUntil([&] { return LevelName() == "Tutorial_02"; }, 600))
-        << "the bot pressed continue on the level complete screen";
+    ASSERT_TRUE(RunUntil([&] { return LevelName() == "Tutorial_02"; }, 60 * 40))
+        << "the bot won and pressed continue on the level complete screen";
     EXPECT_EQ(SaveManager()->GameSaveData().OverallLevel, 1);
     EXPECT_EQ(_bot.levelsWon(), 1);
     EXPECT_EQ(_bot.clicks(), 1);
@@ -139,7 +137,11 @@ TEST_F(AutoplayTest, AWonLevelGoesOnToTheNextAndALostOneIsPlayedAgain) {
     ASSERT_NE(second, nullptr);
     for (int i = 0; i < 120; ++i)
         _loop.Tick(1.0 / 60.0);
-    States()->SetGameState(GameState::LevelFailed);
+    // A blow past the fighter's health, where every enemy's hit ends: the level fails as it would in a fight.
+    auto* health = _world.FindObjectOfType<Gameplay::Characters::Player::PlayerHealthController>();
+    ASSERT_NE(health, nullptr);
+    health->ApplyDamage(health->CurrentHealth() + 1);
+    ASSERT_EQ(State(), GameState::LevelFailed);
     ASSERT_TRUE(
         RunUntil([&] { return State() == GameState::Gameplay && _world.Find("Tutorial_02") != second; }, 900))
         << "the bot refused the revive and started the reloaded level";
@@ -149,7 +151,7 @@ TEST_F(AutoplayTest, AWonLevelGoesOnToTheNextAndALostOneIsPlayedAgain) {
     EXPECT_EQ(_bot.clicks(), 2);
 
     const std::string log = ReadText(_dir / "log.txt");
-    EXPECT_NE(log.find("Autoplay: level 1 (Tutorial_01) won in 2.0 s"), std::string::npos) << log;
+    EXPECT_NE(log.find("Autoplay: level 1 (Tutorial_01) won in "), std::string::npos) << log;
     EXPECT_NE(log.find("Autoplay: level 2 (Tutorial_02) lost after 2.0 s; playing it again"),
               std::string::npos);
     EXPECT_EQ(log.find(" ERROR "), std::string::npos) << log;
@@ -172,44 +174,7 @@ TEST_F(AutoplayTest, ALitRageButtonIsTappedAndItsFirstLessonLetsTimeRunAgain) {
     Gameplay::Characters::Player::RageModeController::DamageBoost = 1;  // static: later tests start normal
 }
 
-/// The shipped data, but with enemies in the tutorial levels and the level root counting them: every folder
-/// but the levels is the shipped one; the levels are copies with enemies placed on the fighter's left.
-class AutoplayArmedTest : public AutoplayTest {
-protected:
-    std::string DataRoot() override {
-        const std::filesystem::path shipped(JB_DATA_DIR);
-        const std::filesystem::path root = FreshDir("autoplay-data");
-        for (const auto& entry : std::filesystem::directory_iterator(shipped))
-            if (entry.path().filename() != "levels")
-                std::filesystem::create_directory_symlink(entry.path(), root / entry.path().filename());
-        std::filesystem::copy(shipped / "levels", root / "levels");
-        const std::vector<std::vector<std::pair<std::string, float>>> foes = {
-            {{"EnemyNeutral", -0.5f}},
-            {{"EnemyNeutral", -1.0f}, {"EnemyMelee", -4.0f}},
-            {{"EnemyMelee", -1.0f}, {"EnemyMelee", -4.0f}, {"EnemyNeutral", -7.0f}}};
-        for (size_t n = 0; n < foes.size(); ++n) {
-            const auto file = root / "levels" / ("Tutorial_0" + std::to_string(n + 1) + ".json");
-            auto level = nlohmann::json::parse(ReadText(file));
-            level["components"].push_back({{"type", "EnemyInitializer"}});
-            nlohmann::json enemies = nlohmann::json::array();
-            for (const auto& [prefab, x] : foes[n])
-                enemies.push_back({{"prefab", "prefabs/enemies/" + prefab},
-                                   {"name", prefab + std::to_string(enemies.size())},
-                                   {"transform", {{"position", {x, 0, 0}}}}});
-            level["children"].push_back({{"name", "Foes"}, {"children", enemies}});
-            std::ofstream(file) << level.dump(1);
-        }
-        _armedRoot = root;
-        return root.string();
-    }
-    void TearDown() override {
-        AutoplayTest::TearDown();
-        std::filesystem::remove_all(_armedRoot);
-    }
-    std::filesystem::path _armedRoot;
-};
-
-TEST_F(AutoplayArmedTest, TheBotWinsTheThreeTutorialsInARowThroughItsFingersAlone) {
+TEST_F(AutoplayTest, TheBotWinsTheThreeTutorialsInARowThroughItsFingersAlone) {
     ASSERT_TRUE(RunUntil([&] { return SaveManager()->GameSaveData().OverallLevel >= 3; }, 60 * 90))
         << "won " << _bot.levelsWon() << ", lost " << _bot.levelsLost();
     EXPECT_EQ(_bot.levelsLost(), 0);
@@ -226,16 +191,6 @@ TEST_F(AutoplayArmedTest, TheBotWinsTheThreeTutorialsInARowThroughItsFingersAlon
     EXPECT_EQ(log.find(" ERROR "), std::string::npos) << log;
 }
 
-/// Whether the shipped tutorial levels hold enemies to fight (without them no level can be won).
-bool TutorialsHaveEnemies() {
-    for (const char* level : {"Tutorial_01", "Tutorial_02", "Tutorial_03"}) {
-        const std::string text =
-            ReadText(std::filesystem::path(JB_DATA_DIR) / "levels" / (std::string(level) + ".json"));
-        if (text.find("prefabs/enemies/") == std::string::npos) return false;
-    }
-    return true;
-}
-
 TEST(AutoplayRun, TheExecutableWithAutoplayPlaysTheTutorialsInARowFromTheMainMenu) {
     const std::filesystem::path dir = FreshDir("autoplay-run");
     Korvel::EventManager::ResetForTests();
@@ -243,7 +198,7 @@ TEST(AutoplayRun, TheExecutableWithAutoplayPlaysTheTutorialsInARowFromTheMainMen
     Engine::Time::ResetClock();
     Engine::PreferenceStore::CloseShared();
     std::vector<std::string> args = {"jointblade", "--headless", "--autoplay", "--seed",    "7",
-                                     "--frames",   "12000",      "--data-dir", dir.string()};
+                                     "--frames",   "3600",      "--data-dir", dir.string()};
     std::vector<char*> argv;
     for (std::string& a : args)
         argv.push_back(a.data());
@@ -262,15 +217,98 @@ TEST(AutoplayRun, TheExecutableWithAutoplayPlaysTheTutorialsInARowFromTheMainMen
     save.Construct(nullptr, nullptr);
     const int won = save.GameSaveData().OverallLevel;
     std::filesystem::remove_all(dir);
-    if (!TutorialsHaveEnemies()) {
-        EXPECT_EQ(won, 0);
-        GTEST_SKIP() << "the tutorial levels hold no enemies yet, so there is nothing to win";
-    }
-    EXPECT_GE(won, 3) << log;  // the starting levels that follow may be won too
+    // A minute of play: the tutorials take about a quarter of it; the levels after them may add to the count.
+    EXPECT_GE(won, 3) << log;
     for (const char* line :
          {"Autoplay: level 1 (Tutorial_01) won in ", "Autoplay: level 2 (Tutorial_02) won in ",
           "Autoplay: level 3 (Tutorial_03) won in "})
         EXPECT_NE(log.find(line), std::string::npos) << line;
+}
+
+/// The bot's fight drawn by the real renderer under Xvfb. The renderer joins the loop only for the last frames
+/// before a capture: drawing every frame of a fight on a software GPU would make the test slow.
+class AutoplayDrawTest : public AutoplayTest {
+protected:
+    void SetUp() override {
+        AutoplayTest::SetUp();
+        const char* display = std::getenv("DISPLAY");
+        if (!display || !*display) GTEST_SKIP() << "No DISPLAY: GPU tests run under xvfb-run (make test)";
+        Engine::WindowDef def;
+        def.msaaSamples = 0;
+        def.pauseOnFocusLoss = false;
+        std::string error;
+        _window = Engine::Window::Open(def, &error);
+        ASSERT_TRUE(_window) << error;
+        _render = std::make_unique<Engine::RenderSystem>(_window.get());
+        const char* tmp = std::getenv("JB_TEST_TMP");
+        _shots = std::filesystem::path(tmp ? tmp : "/tmp") / "screens";
+        std::filesystem::create_directories(_shots);
+    }
+    void TearDown() override {
+        StopDrawing();
+        AutoplayTest::TearDown();
+        _render.reset();
+        _window.reset();
+    }
+    void StartDrawing() {
+        if (_drawing) return;
+        _loop.AddSystem(_window.get());
+        _loop.AddSystem(_render.get());
+        _drawing = true;
+    }
+    void StopDrawing() {
+        if (!_drawing) return;
+        _loop.RemoveSystem(_render.get());
+        _loop.RemoveSystem(_window.get());
+        _drawing = false;
+    }
+
+    std::unique_ptr<Engine::Window> _window;
+    std::unique_ptr<Engine::RenderSystem> _render;
+    std::filesystem::path _shots;
+    bool _drawing = false;
+};
+
+TEST_F(AutoplayDrawTest, AStrikeSendsASeveredLimbFlyingOffTheEnemy) {
+    namespace Enemy = Gameplay::Characters::Enemy;
+    ASSERT_TRUE(RunUntil([&] { return State() == GameState::Gameplay; }, 600));
+    // The first part to break off is thrown upwards from the body; catch it on its way up.
+    Engine::Handle<Enemy::SeparatedPart> piece;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            for (Enemy::SeparatedPart* part : _world.FindObjectsOfType<Enemy::SeparatedPart>())
+                if (part->Rigidbody() && part->Rigidbody()->velocity().y > 1.0f) piece = part;
+            return static_cast<bool>(piece);
+        },
+        60 * 30))
+        << "no part broke off in the first level";
+    // Clear of the body it came from, in the kill-cam's slow motion if it was the head.
+    const float from = piece.Get()->transform()->position().y;
+    ASSERT_TRUE(RunUntil([&] { return !piece || piece.Get()->transform()->position().y > from + 0.5f; }, 240));
+    StartDrawing();  // a few frames for the renderer to take up the scene
+    for (int i = 0; i < 6 && piece; ++i)
+        _loop.Tick(1.0 / 60.0);
+    ASSERT_TRUE(piece) << "the loose piece lives as long as its enemy";
+    const Engine::Vector3 at = piece.Get()->transform()->position();
+    EXPECT_GT(at.y, from) << "still in the air";
+    Engine::Camera* camera = Engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    const Engine::Vector3 seen = camera->WorldToViewportPoint(at);
+    EXPECT_GT(seen.z, 0.0f);
+    EXPECT_GT(seen.x, 0.05f);
+    EXPECT_LT(seen.x, 0.95f);
+    EXPECT_GT(seen.y, 0.05f);
+    EXPECT_LT(seen.y, 0.95f);
+
+    const std::string path = (_shots / "fight_severed_limb.png").string();
+    _render->RequestScreenshot(path);
+    _loop.Tick(1.0 / 60.0);
+    std::vector<uint8_t> rgba;
+    int w = 0, h = 0;
+    std::string error;
+    ASSERT_TRUE(Engine::ReadPng(path, rgba, w, h, &error)) << error;
+    EXPECT_GT(w, 0);
+    EXPECT_GT(h, 0);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/render/Screenshot.h"
 #include "engine/render/Window.h"
 #include "engine/ui/CanvasSystem.h"
+#include "game/gameplay/enemy/EnemyInitializer.h"
 #include "game/gameplay/player/PlayerEffectsController.h"
 #include "tests/game/gameplay/rage/RageTestKit.h"
 
@@ -105,6 +106,9 @@ TEST_F(RageDraw, RageWrapsTheFighterInItsCapeAndGlow) {
     const Vector3 at = cam->WorldToScreenPoint(chest->position());
     const Vector2 fighter{at.x, at.y};
     const Capture plain = Shoot("rage_plain.png");
+    // The first level counts its one enemy's death: the stand-in kills below would end it at the first.
+    Destroy(World::Current()->FindObjectOfType<DEV::Scripts::Gameplay::Characters::Enemy::EnemyInitializer>());
+    loop.RunFrames(1);
 
     for (int kill = 0; kill < 5; ++kill) {
         EventManager::Raise(EventName::EnemyDeath);
