@@ -12,7 +12,6 @@
 #include "game/ui/screens/ConstantScreen.h"
 #include "game/ui/screens/CurrencyAnimator.h"
 #include "game/ui/screens/LevelCompleteScreen.h"
-#include "game/ui/screens/LevelEndShortcut.h"
 #include "game/ui/screens/LevelFailedScreen.h"
 #include "game/ui/screens/LevelHeader.h"
 #include "game/ui/screens/MainMenuScreen.h"
@@ -39,7 +38,6 @@ void RegisterScreenTypes(Engine::TypeRegistry& registry) {
     LevelCompleteScreen::RegisterType(registry);
     LevelFailedScreen::RegisterType(registry);
     MetaScreen::RegisterType(registry);
-    LevelEndShortcut::RegisterType(registry);
 }
 
 }  // namespace DEV::Scripts::UI

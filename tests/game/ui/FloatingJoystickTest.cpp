@@ -26,7 +26,6 @@ protected:
 
 struct EndCase {
     const char* name;
-    const char* button;
     GameState state;
 };
 
@@ -36,8 +35,9 @@ class LevelEndPutsTheStickAway : public FloatingJoystickTest,
 TEST_P(LevelEndPutsTheStickAway, WhileItIsHeld) {
     Boot("Base");
     HoldPushed();
-    // A second finger presses the level-end button while the first still steers.
-    Tap(CentreOf(GetParam().button), 2);
+    // The level ends (the last enemy's death, the fighter's last hit point) while the finger still steers.
+    StateManager()->SetGameState(GetParam().state);
+    loop.RunFrames(1);
     ASSERT_EQ(State(), GetParam().state);
     EXPECT_FALSE(Shown("Joystick/Background"));
     EXPECT_EQ(Stick()->Handle()->anchoredPosition().x, 0.0f);
@@ -50,8 +50,8 @@ TEST_P(LevelEndPutsTheStickAway, WhileItIsHeld) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, LevelEndPutsTheStickAway,
-                         ::testing::Values(EndCase{"Won", "Gameplay/Win", GameState::LevelComplete},
-                                           EndCase{"Lost", "Gameplay/Lose", GameState::LevelFailed}),
+                         ::testing::Values(EndCase{"Won", GameState::LevelComplete},
+                                           EndCase{"Lost", GameState::LevelFailed}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FloatingJoystickTest, TheStickReadsTheSameNearEveryEdge) {

@@ -121,7 +121,7 @@ TEST_F(UIFacadeDrawTest, MainMenuOverTheFirstLevelAndTheCurtainsOfTheNextLoad) {
     EXPECT_GT(menu.At(CentreOf("MainMenu/Progress/NextZone"))[1], 60);  // the zone picture
 
     Tap(OpenSpot());
-    Tap(CentreOf("Gameplay/Win"));
+    StateManager()->SetGameState(GameState::LevelComplete);  // as the last enemy's death does
     ASSERT_TRUE(RunUntil([this] { return Shown("LevelComplete"); }, 400));
     RunSeconds(0.6);
     Capture("screens_level_complete.png");

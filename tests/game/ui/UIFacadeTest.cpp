@@ -43,7 +43,7 @@ protected:
     }
     /// Plays the won-level sequence up to its screen.
     void WinLevel() {
-        Tap(CentreOf("Gameplay/Win"));
+        StateManager()->SetGameState(GameState::LevelComplete);  // as the last enemy's death does
         ASSERT_EQ(State(), GameState::LevelComplete);
         ASSERT_TRUE(RunUntil([this] { return Shown("LevelComplete") || Shown("ChestMiniGame"); }, 400));
     }
@@ -140,11 +140,11 @@ TEST_P(TouchOutsidePlay, ChangesNothing) {
     switch (GetParam().state) {
         case GameState::LevelComplete:
             StartPlay();
-            Tap(CentreOf("Gameplay/Win"));
+            StateManager()->SetGameState(GameState::LevelComplete);
             break;
         case GameState::LevelFailed:
             StartPlay();
-            Tap(CentreOf("Gameplay/Lose"));
+            StateManager()->SetGameState(GameState::LevelFailed);
             break;
         default:
             Tap(CentreOf("MainMenu/Shop"));
@@ -233,7 +233,7 @@ TEST_F(UIFacadeTest, WonLevelContinuesToTheNextLevelBehindTheCurtains) {
 TEST_F(UIFacadeTest, LostLevelIsRevivedOrReplayedFromItsStart) {
     Boot("Base");
     StartPlay();
-    Tap(CentreOf("Gameplay/Lose"));
+    StateManager()->SetGameState(GameState::LevelFailed);  // as the fighter's last hit point does
     EXPECT_EQ(State(), GameState::LevelFailed);
     EXPECT_TRUE(Shown("LevelFailed"));
     EXPECT_FALSE(Shown("Gameplay"));
@@ -248,7 +248,7 @@ TEST_F(UIFacadeTest, LostLevelIsRevivedOrReplayedFromItsStart) {
     EXPECT_FALSE(Shown("LevelFailed"));
 
     const ObjectId level = contentLoader->LoadedLevel()->Id();
-    Tap(CentreOf("Gameplay/Lose"));
+    StateManager()->SetGameState(GameState::LevelFailed);
     RunSeconds(0.5);
     LogCapture log;
     Tap(CentreOf("LevelFailed/Panel/NoThanks"));

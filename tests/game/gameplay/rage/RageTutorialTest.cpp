@@ -24,9 +24,13 @@ TEST_F(RageScene, TheFirstFillInPlayTeachesTheTapAndTheTapEndsTheLesson) {
     EXPECT_EQ(button->transform()->parent(), overlay->Parent()) << "the button sits above the dimming";
     RunSeconds(0.6);  // the overlay fades on real time despite the slowed game
     EXPECT_NEAR(overlay->Overlay()->color().a, 0.8f, 1e-4f);
-    Tap(CentreOf("Gameplay/Win"));  // the dimming catches every touch but the button's
+    // The dimming catches every touch but the button's: a finger in the play area finds no joystick.
+    Press(OpenSpot());
+    EXPECT_FALSE(Shown("Joystick/Background"));
+    Release(OpenSpot());
     RunSeconds(0.5);
     EXPECT_EQ(State(), GameState::Gameplay);
+    EXPECT_FLOAT_EQ(Time::timeScale(), 0.1f) << "the lesson still waits for its tap";
 
     Tap(ButtonCentre());
     EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
