@@ -33,7 +33,8 @@ TEST_P(ShippedBountyTest, AKillPaysTheBountyTimesTheCoinBoostAndTheLabelReadsAHu
     Play();
     Enemy::EnemyRagdollCollider* core = nullptr;  // a segment of a part that never breaks off
     for (auto* segment : enemy->gameObject()->GetComponentsInChildren<Enemy::EnemyRagdollCollider>())
-        if (segment->EnemyBodyPart()->DestructionType() == Enemy::DestructionType::Indestructible) core = segment;
+        if (segment->EnemyBodyPart()->DestructionType() == Enemy::DestructionType::Indestructible)
+            core = segment;
     ASSERT_TRUE(core);
     const double before = save->GetCurrency(CurrencyType::Soft);
     core->ApplyDamage(enemy->HealthController()->MaxHealth());

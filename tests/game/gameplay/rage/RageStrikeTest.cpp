@@ -20,7 +20,9 @@ namespace Enemy = DEV::Scripts::Gameplay::Characters::Enemy;
 class FirstContact : public Behaviour {
 public:
     float strongest = 0;
-    void OnCollisionEnter(const Collision& c) override { strongest = std::max(strongest, c.impulse.magnitude()); }
+    void OnCollisionEnter(const Collision& c) override {
+        strongest = std::max(strongest, c.impulse.magnitude());
+    }
 };
 
 class RageStrike : public RageScene {
