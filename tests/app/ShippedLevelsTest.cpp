@@ -1,7 +1,8 @@
 // The twenty fighting levels on the game's own data through the real start-up, loader and loop, headless:
 // after the tutorials the sequence runs through the starting levels and then the repeating ones; each level
 // wires its enemies to its fighter, everyone stands on the strip behind the main menu, a level that asks for
-// its own scenery gets it, and together the levels use every enemy, hazard and pickup the game has.
+// its own scenery gets it, each holds what the main menu's progress row announces for it, and together the
+// levels use every enemy, hazard and pickup the game has.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -26,6 +27,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/services/AdMediation.h"
 #include "engine/services/DataDir.h"
+#include "engine/ui/Image.h"
 #include "game/core/ContentLoader.h"
 #include "game/core/EnvironmentData.h"
 #include "game/core/EventManager.h"
@@ -49,6 +51,8 @@
 #include "game/gameplay/level/SkinForTestUnit.h"
 #include "game/gameplay/player/PlayerMovementController.h"
 #include "game/save/GameSaveManager.h"
+#include "game/ui/screens/ProgressController.h"
+#include "game/ui/screens/ProgressIndicator.h"
 
 using namespace DEV::Scripts;
 using Engine::Vector3;
@@ -170,6 +174,24 @@ std::set<std::string> ThingsIn(Engine::GameObject* root) {
     return found;
 }
 
+/// The kind of enemy or reward the main menu's progress row promises for the level about to be played (the
+/// pulsing cell's icon), or "" for a plain cell.
+std::string PromisedBy(const UI::ProgressController& row) {
+    for (UI::ProgressIndicator* cell : row.ProgressIndicators()) {
+        if (!cell->IsAnimationPlaying()) continue;
+        Engine::Image* icon = cell->Icon();
+        if (!icon || !icon->gameObject()->activeSelf()) return "";
+        const std::string& key = icon->spriteKey();
+        if (key == row.ArcherIcon) return "shooter";
+        if (key == row.BomberIcon) return "bomber";
+        if (key == row.SwordmanIcon) return "melee";
+        if (key == row.BossIcon) return "boss";
+        if (key == row.ChestIcon) return "chest";
+        return "unknown icon " + key;
+    }
+    return "no current cell";
+}
+
 TEST_F(ShippedLevelsTest, EveryFightingLevelLoadsWithItsFighterAndEnemiesReadyAndTogetherTheyUseEverything) {
     auto* save = Engine::ServiceContainer::Current()->Resolve<Save::GameSaveManager>();
     ASSERT_NE(save, nullptr);
@@ -209,8 +231,9 @@ TEST_F(ShippedLevelsTest, EveryFightingLevelLoadsWithItsFighterAndEnemiesReadyAn
             _loop.Tick(kFrame);
         EXPECT_GT(hip->position().y, 0.75f) << name << ": the fighter fell";
         EXPECT_NEAR(hip->position().x, 4.0f, 1.0f) << name;
+        std::set<std::string> kinds;
         for (Enemy::EnemyFacade* enemy : root->GetComponentsInChildren<Enemy::EnemyFacade>(true)) {
-            used.insert(KindOf(*enemy));
+            kinds.insert(KindOf(*enemy));
             Engine::Transform* enemyHip = enemy->transform()->Find("Body/Hip");
             ASSERT_NE(enemyHip, nullptr) << name << "/" << enemy->gameObject()->name();
             EXPECT_GT(enemyHip->position().y, 0.5f) << name << "/" << enemy->gameObject()->name() << " fell";
@@ -218,7 +241,16 @@ TEST_F(ShippedLevelsTest, EveryFightingLevelLoadsWithItsFighterAndEnemiesReadyAn
                 << name << ": enemies stand on the fighter's left";
             EXPECT_LT(std::fabs(enemyHip->position().z), 0.5f) << name << ": off the play plane";
         }
-        used.merge(ThingsIn(root));
+        std::set<std::string> here = kinds;
+        here.merge(ThingsIn(root));
+        // The menu showed what this level holds: a swordsman level, a boss level, a chest level...
+        auto* row = _world.FindObjectOfType<UI::ProgressController>(true);
+        ASSERT_NE(row, nullptr);
+        const std::string promised = PromisedBy(*row);
+        if (!promised.empty()) {
+            EXPECT_TRUE(here.count(promised)) << name << ": the menu promised a " << promised;
+        }
+        used.merge(here);
     }
 
     for (const char* kind :
