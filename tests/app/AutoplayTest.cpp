@@ -225,8 +225,9 @@ TEST(AutoplayRun, TheExecutableWithAutoplayPlaysTheTutorialsInARowFromTheMainMen
         EXPECT_NE(log.find(line), std::string::npos) << line;
 }
 
-/// The bot's fight drawn by the real renderer under Xvfb. The renderer joins the loop only for the last frames
-/// before a capture: drawing every frame of a fight on a software GPU would make the test slow.
+/// The bot's fight drawn by the real renderer under Xvfb; the capture (JB_TEST_TMP/screens) is what
+/// docs/screenshots/fight_severed_limb.png shows. The renderer joins the loop only for the last frames before
+/// it: drawing every frame of a fight on a software GPU would make the test slow.
 class AutoplayDrawTest : public AutoplayTest {
 protected:
     void SetUp() override {
@@ -272,7 +273,8 @@ protected:
 TEST_F(AutoplayDrawTest, AStrikeSendsASeveredLimbFlyingOffTheEnemy) {
     namespace Enemy = Gameplay::Characters::Enemy;
     ASSERT_TRUE(RunUntil([&] { return State() == GameState::Gameplay; }, 600));
-    // The first part to break off is thrown upwards from the body; catch it on its way up.
+    // The first part to break off, the first lesson's head, is thrown upwards from the neck; the kill-cam's
+    // slow motion lets it rise clear of the body, between the praise and the falling torso.
     Engine::Handle<Enemy::SeparatedPart> piece;
     ASSERT_TRUE(RunUntil(
         [&] {
@@ -282,9 +284,8 @@ TEST_F(AutoplayDrawTest, AStrikeSendsASeveredLimbFlyingOffTheEnemy) {
         },
         60 * 30))
         << "no part broke off in the first level";
-    // Clear of the body it came from, in the kill-cam's slow motion if it was the head.
     const float from = piece.Get()->transform()->position().y;
-    ASSERT_TRUE(RunUntil([&] { return !piece || piece.Get()->transform()->position().y > from + 0.5f; }, 240));
+    ASSERT_TRUE(RunUntil([&] { return !piece || piece.Get()->transform()->position().y > from + 0.62f; }, 240));
     StartDrawing();  // a few frames for the renderer to take up the scene
     for (int i = 0; i < 6 && piece; ++i)
         _loop.Tick(1.0 / 60.0);
