@@ -198,7 +198,7 @@ TEST(AutoplayRun, TheExecutableWithAutoplayPlaysTheTutorialsInARowFromTheMainMen
     Engine::Time::ResetClock();
     Engine::PreferenceStore::CloseShared();
     std::vector<std::string> args = {"jointblade", "--headless", "--autoplay", "--seed",    "7",
-                                     "--frames",   "3600",      "--data-dir", dir.string()};
+                                     "--frames",   "3600",       "--data-dir", dir.string()};
     std::vector<char*> argv;
     for (std::string& a : args)
         argv.push_back(a.data());
@@ -285,7 +285,8 @@ TEST_F(AutoplayDrawTest, AStrikeSendsASeveredLimbFlyingOffTheEnemy) {
         60 * 30))
         << "no part broke off in the first level";
     const float from = piece.Get()->transform()->position().y;
-    ASSERT_TRUE(RunUntil([&] { return !piece || piece.Get()->transform()->position().y > from + 0.62f; }, 240));
+    ASSERT_TRUE(
+        RunUntil([&] { return !piece || piece.Get()->transform()->position().y > from + 0.62f; }, 240));
     StartDrawing();  // a few frames for the renderer to take up the scene
     for (int i = 0; i < 6 && piece; ++i)
         _loop.Tick(1.0 / 60.0);

@@ -17,6 +17,7 @@
 namespace ragetest {
 namespace {
 
+using DEV::Scripts::Gameplay::Characters::Enemy::EnemyInitializer;
 using DEV::Scripts::Gameplay::Characters::Player::PlayerEffectsController;
 
 struct Capture {
@@ -107,7 +108,7 @@ TEST_F(RageDraw, RageWrapsTheFighterInItsCapeAndGlow) {
     const Vector2 fighter{at.x, at.y};
     const Capture plain = Shoot("rage_plain.png");
     // The first level counts its one enemy's death: the stand-in kills below would end it at the first.
-    Destroy(World::Current()->FindObjectOfType<DEV::Scripts::Gameplay::Characters::Enemy::EnemyInitializer>());
+    Destroy(World::Current()->FindObjectOfType<EnemyInitializer>());
     loop.RunFrames(1);
 
     for (int kill = 0; kill < 5; ++kill) {
