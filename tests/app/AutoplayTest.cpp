@@ -115,10 +115,14 @@ TEST_F(AutoplayTest, TheBotStartsTheLevelWithAJoystickTouchAndWinsItByStrikesAlo
         << "the bot's touch on the joystick starts the level";
     EXPECT_EQ(_bot.clicks(), 0) << "no button stood in the way";
     ASSERT_EQ(LevelName(), "Tutorial_01");
+    Engine::Transform* hint = _world.Find("Tutorial_01")->transform()->Find("Hint");
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->gameObject()->activeSelf()) << "the lesson's sign stands while its neutral does";
     // The first lesson's neutral falls to the weapon: nothing on the gameplay screen ends a level.
     ASSERT_TRUE(RunUntil([&] { return State() != GameState::Gameplay; }, 60 * 30));
     EXPECT_EQ(State(), GameState::LevelComplete);
     EXPECT_EQ(_bot.clicks(), 0);
+    EXPECT_FALSE(hint->gameObject()->activeSelf()) << "and goes with the kill";
     EXPECT_EQ(ReadText(_dir / "log.txt").find(" ERROR "), std::string::npos);
 }
 
