@@ -145,6 +145,7 @@ void AutoplayBot::Observe(GameState state) {
         _level = level;
         _levelStartedAt = Engine::Time::time();
         _steering.Reset();
+        _stuck.Reset();
     }
     if (before != GameState::Gameplay || !_level) return;
     const double seconds = Engine::Time::time() - _levelStartedAt;
@@ -213,7 +214,11 @@ void AutoplayBot::Steer() {
     }
     const Tactic tactic = ChooseTactic(ScanBattle(*fighter->gameObject()));
     StickCommand command;
-    if (tactic.kind == Tactic::Kind::Strike) {
+    const Vector3 hip = fighter->RootBone()->position();
+    if (tactic.kind == Tactic::Kind::Strike && _stuck.Step(hip, tactic.target, Engine::Time::deltaTime())) {
+        _evading = true;  // something unseen stands in the way: up and over it
+        command = {true, AutoplaySteering::StickFor(_stuck.ClimbToward(hip, tactic.target))};
+    } else if (tactic.kind == Tactic::Kind::Strike) {
         if (_evading) _steering.Reset();
         _evading = false;
         const Engine::Transform* blade = weapon->transform();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/AutoplaySteering.h"
+#include "app/AutoplayStuckWatch.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -89,6 +90,7 @@ private:
     };
 
     AutoplaySteering _steering;
+    AutoplayStuckWatch _stuck;
     bool _evading = false;  // the last frame broke off the strike cycle; the next strike winds up afresh
     std::vector<Played> _played;
     Engine::Handle<DEV::Scripts::Core::GameStateManager> _states;

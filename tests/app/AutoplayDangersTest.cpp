@@ -1,6 +1,6 @@
 // The bot on the real start-up and frame loop, headless, through its fingers alone, on small levels built
 // for one danger each: a shooter behind a closer enemy, a bomber beside the fighter, the boss, an enemy up
-// on a ledge, and lava, a saw and barrels between the fighter and its enemies.
+// on a ledge, a wall in the way, and lava, saws and barrels between the fighter and its enemies.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -227,6 +227,12 @@ TEST_F(AutoplayDangersTest, ABomberInACrowdIsLeftToBlowUpItsNeighbours) {
     ASSERT_TRUE(PlayFirstLevel(40)) << Report();
     EXPECT_EQ(_bot.levelsLost(), 0) << Report();
     EXPECT_GT(_lowestHealth, 0.7f) << Report();
+}
+
+TEST_F(AutoplayDangersTest, AWallTallerThanAnyStrikeIsClimbedOnceTheStrikesGetNoNearer) {
+    Build({{"", "Wall", {1.5f, 2.5f, 0}, {0.6f, 5, 4}}, {kMelee, "Swordsman", {-1.0f, 0, 0}}});
+    ASSERT_TRUE(PlayFirstLevel(40)) << Report();
+    EXPECT_EQ(_bot.levelsLost(), 0) << Report();
 }
 
 }  // namespace
