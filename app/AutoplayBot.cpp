@@ -47,11 +47,13 @@ constexpr int kStillFramesBeforeClick = 3;
 /// Button names that go on, by the state the game is in, most wanted first. A level won goes on to the
 /// next level (declining optional offers); a level lost is played again from its start.
 const std::vector<std::string>& WantedButtons(GameState state) {
+    // The review prompt ("Good" / "Bad") opens over whatever screen is up when its level loads: the bot
+    // answers it with the mark that asks nothing of the store.
     static const std::vector<std::string> won = {"Continue", "NextLevel", "Next",  "NoThanks", "Reject",
-                                                 "Skip",     "Close",     "Claim", "Multiply"};
+                                                 "Skip",     "Close",     "Claim", "Multiply", "Bad"};
     static const std::vector<std::string> lost = {"NoThanks", "Reject", "Refuse", "Restart",
-                                                  "Replay",   "Retry",  "Again"};
-    static const std::vector<std::string> popups = {"Close", "Reject", "NoThanks", "Deny", "Continue"};
+                                                  "Replay",   "Retry",  "Again",  "Close", "Bad"};
+    static const std::vector<std::string> popups = {"Close", "Reject", "NoThanks", "Deny", "Continue", "Bad"};
     if (state == GameState::LevelComplete) return won;
     if (state == GameState::LevelFailed) return lost;
     return popups;
@@ -185,14 +187,19 @@ void AutoplayBot::LeaveMainMenu() {
     }
     if (_waitFrames > 0) return;
     Vector2 spot;
+    // The first touch starts the level; the thumb stays down and steers from here.
+    if (ReachJoystick(GameState::MainMenu, spot)) Press(_thumb, spot);
+}
+
+bool AutoplayBot::ReachJoystick(GameState state, Vector2& spot) {
     if (FindJoystickSpot(spot)) {
         _blockedFrames = 0;
-        Press(_thumb, spot);  // the first touch starts the level; the thumb stays down and steers from here
-        return;
+        return true;
     }
-    // Something covers the joystick: the curtain fading out, or a popup that wants an answer.
-    if (++_blockedFrames < kFramesBeforeDismissing) return;
-    Click(ChooseButton(GameState::MainMenu));
+    // Something covers the joystick: the curtain fading out, a popup that wants an answer, or an advert
+    // shown in play (its close button comes after a countdown).
+    if (++_blockedFrames >= kFramesBeforeDismissing && _waitFrames == 0) Click(ChooseButton(state));
+    return false;
 }
 
 void AutoplayBot::Steer() {
@@ -236,7 +243,7 @@ void AutoplayBot::Steer() {
     }
     if (!_thumb.down) {
         Vector2 spot;
-        if (!FindJoystickSpot(spot)) return;
+        if (!ReachJoystick(GameState::Gameplay, spot)) return;
         Press(_thumb, spot);  // this frame's press centres the stick; the deflection follows on the next
         return;
     }

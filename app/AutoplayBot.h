@@ -68,6 +68,8 @@ private:
     void AnswerEndScreen(Korvel::GameState state);
     void Click(Engine::Button* button);
     bool FindJoystickSpot(Engine::Vector2& spot) const;
+    /// A spot on the joystick, or false while something covers it (dismissed once it has stayed a while).
+    bool ReachJoystick(Korvel::GameState state, Engine::Vector2& spot);
     Engine::Button* ChooseButton(Korvel::GameState state) const;
     float JoystickRadius() const;
     struct Finger {

@@ -235,4 +235,20 @@ TEST_F(AutoplayDangersTest, AWallTallerThanAnyStrikeIsClimbedOnceTheStrikesGetNo
     EXPECT_EQ(_bot.levelsLost(), 0) << Report();
 }
 
+TEST_F(AutoplayDangersTest, AnAdvertShownInPlayIsClosedOnceItsCloseButtonComes) {
+    Build({{kNeutral, "Near", {1.5f, 0, 0}}, {kMelee, "Far", {-5.0f, 0, 0}}});
+    Engine::AdMediation::SetMode(Engine::AdMode::Test);  // a countdown before the close button shows
+    const auto playing = [&] {
+        const auto* states = _world.FindObjectOfType<Core::GameStateManager>(true);
+        return states && states->CurrentGameState() == Korvel::GameState::Gameplay;
+    };
+    for (int i = 0; i < 600 && !playing(); ++i)
+        _loop.Tick(1.0 / 60.0);
+    ASSERT_TRUE(playing());
+    ASSERT_TRUE(Engine::AdMediation::ShowInterstitial());
+    ASSERT_TRUE(PlayFirstLevel(60)) << "the advert covers the joystick until it is closed; " << Report();
+    EXPECT_EQ(Engine::AdMediation::Phase(), Engine::AdPhase::Idle);
+    EXPECT_GE(_bot.clicks(), 2) << "the advert's close and the level's continue";
+}
+
 }  // namespace
