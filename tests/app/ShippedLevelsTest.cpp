@@ -51,6 +51,7 @@
 #include "game/gameplay/level/SkinForTestUnit.h"
 #include "game/gameplay/player/PlayerMovementController.h"
 #include "game/save/GameSaveManager.h"
+#include "game/services/ads/InGameAdSurface.h"
 #include "game/ui/screens/ProgressController.h"
 #include "game/ui/screens/ProgressIndicator.h"
 
@@ -219,6 +220,10 @@ TEST_F(ShippedLevelsTest, EveryFightingLevelLoadsWithItsFighterAndEnemiesReadyAn
         ASSERT_NE(level->PlayerMovementController(), nullptr) << name;
         Engine::Transform* hip = level->PlayerMovementController()->RootBone();
         EXPECT_EQ(enemies->PlayerHip(), hip) << name << ": its enemies fight its own fighter";
+        ASSERT_NE(level->AdsPlacementParent(), nullptr) << name;
+        EXPECT_FALSE(
+            level->AdsPlacementParent()->GetComponentsInChildren<Services::InGameAdSurface>(true).empty())
+            << name << ": the advert board sits under the level's advert parent";
 
         if (const Core::EnvironmentData* own = level->CustomEnvironment().Get()) {
             ASSERT_NE(Loader()->LoadedEnvironment(), nullptr) << name;
