@@ -1,6 +1,7 @@
 // The autoplay bot (--autoplay): plays the game as a player would, through the pointer, for soak runs,
-// balancing and demos. It taps past the main menu, steers the weapon at the nearest enemy's head with the
-// floating joystick, and answers the level end screens (go on after a win, play again after a loss).
+// balancing and demos. It taps past the main menu, steers the weapon at enemies' heads with the floating
+// joystick (shooters first, clear of blasts, shots, saws and lava), closes what covers the joystick, and
+// answers the level end screens (go on after a win, play again after a loss).
 #pragma once
 
 #include <string>

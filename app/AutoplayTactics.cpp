@@ -158,13 +158,17 @@ Tactic ChooseTactic(const BattleView& view, const TacticsTuning& tuning) {
             return tactic;
         }
     }
+    const int foe = ChooseFoe(view, tuning);
+    // Within striking reach the kill is the better defence: a dodge would throw away the strike under way.
+    const bool inReach =
+        foe >= 0 && Vector2::Distance(Flat(view.foes[foe].aim), Flat(view.hip)) < tuning.strikeReach;
     Vector2 away;
-    if (FleeBlasts(view, tuning, away) || DodgeShots(view, tuning, away) || ClearSaws(view, tuning, away)) {
+    if (FleeBlasts(view, tuning, away) || (!inReach && DodgeShots(view, tuning, away)) ||
+        ClearSaws(view, tuning, away)) {
         tactic.kind = Tactic::Kind::Evade;
         tactic.away = Lift(away);
         return tactic;
     }
-    const int foe = ChooseFoe(view, tuning);
     if (foe < 0) return tactic;
     tactic.target = view.foes[foe].aim;
     if (OverSaws(view, tactic.target, tuning, away)) {

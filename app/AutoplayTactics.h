@@ -14,6 +14,7 @@ struct TacticsTuning {
     float shotWarning = 0.6f;        ///< A shot arriving within this time is worth a dodge.
     float shotMiss = 1.0f;           ///< A shot passing the hip closer than this is on target.
     float shotDeadOn = 0.3f;         ///< Closer than this it is dead on: dodge up rather than down.
+    float strikeReach = 3.0f;        ///< With a foe this near the bot strikes on instead of dodging.
     float sawMargin = 0.7f;          ///< Keep the hip this far from a saw's rim.
     float sawTouch = 0.35f;          ///< Any part of the body this close to a saw's rim pulls away.
     float sawPassing = 0.9f;         ///< The way to a foe passing a saw closer than this goes over it.

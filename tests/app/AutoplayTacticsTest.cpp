@@ -73,7 +73,7 @@ struct DangerCase {
 
 BattleView WithFoe(BattleView view) {
     view.hip = kHip;
-    view.foes.push_back(Foe(-2));
+    view.foes.push_back(Foe(-4));  // out of reach: the bot is on its way
     return view;
 }
 
@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(AutoplayCalm, FarDangersLeaveTheStrikeAlone) {
     BattleView view = WithFoe({});
-    view.blasts = {{{-8, 1, 0}, 5}};
+    view.blasts = {{{-10, 1, 0}, 5}};
     view.shots = {{{-4, 1, 0}, {-10, 0, 0}},    // flying away
                   {{-9, 1, 0}, {10, 0, 0}},     // on target but 0.9 s out
                   {{-3, 4, 0}, {10, 0, 0}}};    // passing 3 m above
@@ -150,6 +150,15 @@ TEST(AutoplayCalm, FarDangersLeaveTheStrikeAlone) {
     const Tactic tactic = ChooseTactic(view);
     EXPECT_EQ(tactic.kind, Tactic::Kind::Strike);
     EXPECT_TRUE(tactic.mayRest);
+}
+
+TEST(AutoplayCalm, WithAFoeInReachAShotIsTakenRatherThanTheStrikeThrownAway) {
+    BattleView view = Shot({-4, 1.1f, 0}, {10, 0, 0});
+    EXPECT_EQ(ChooseTactic(view).kind, Tactic::Kind::Evade) << "on the way to a foe 4 m off";
+    view.foes = {Foe(-2)};
+    EXPECT_EQ(ChooseTactic(view).kind, Tactic::Kind::Strike);
+    view.blasts = {{{-2, 1, 0}, 5}};
+    EXPECT_EQ(ChooseTactic(view).kind, Tactic::Kind::Evade) << "a blast is never worth staying for";
 }
 
 TEST(AutoplayCalm, HighOverLavaItStrikesButNeverLetsGo) {
@@ -167,7 +176,7 @@ TEST(AutoplayCalm, HighOverLavaItStrikesButNeverLetsGo) {
 namespace {
 
 TEST(AutoplayDetour, ASawOnTheWayIsPassedOverAndNotThroughOrAroundTheBack) {
-    BattleView view = WithFoe({});  // foe's head at (-2, 1.6)
+    BattleView view = WithFoe({});  // foe's head at (-4, 1.6)
     view.saws = {{{-1.3f, 1, 0}, 0.5f}};
     Tactic tactic = ChooseTactic(view);
     ASSERT_EQ(tactic.kind, Tactic::Kind::Detour);
