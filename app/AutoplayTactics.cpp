@@ -1,5 +1,6 @@
-// Dangers outrank kills: a blast or a shot costs more health than a strike's delay costs time. Everything is
-// judged in the play plane (X, Y); depth is never steered.
+// Dangers outrank kills: a blast, a saw or lava costs more health than a strike's delay costs time. A shot
+// is dodged only on the way to a foe; in reach, killing is the better defence. Everything is judged in the
+// play plane (X, Y); depth is never steered.
 #include "app/AutoplayTactics.h"
 
 #include <algorithm>
