@@ -67,6 +67,24 @@ double WallSeconds() {
     return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
 }
 
+/// Processor time spent inside Bullet's own single steps of a world (from its pre-tick to its post-tick
+/// callback): for the game's world, the part of its tick that is Bullet's, to check the bare copy against.
+struct InsideBullet {
+    double seconds = 0, started = 0;
+    void Watch(btDynamicsWorld& w) {
+        w.setInternalTickCallback(&Pre, this, true);
+        w.setInternalTickCallback(&Post, this, false);
+    }
+    static void Pre(btDynamicsWorld* w, btScalar) {
+        auto* self = static_cast<InsideBullet*>(w->getWorldUserInfo());
+        self->started = ThreadSeconds();
+    }
+    static void Post(btDynamicsWorld* w, btScalar) {
+        auto* self = static_cast<InsideBullet*>(w->getWorldUserInfo());
+        self->seconds += ThreadSeconds() - self->started;
+    }
+};
+
 /// The game as a headless run has it, on the chosen level, in play, with a finger circling on the stick.
 class Game {
 public:
@@ -209,6 +227,10 @@ void BM_LevelTick(benchmark::State& state) {
         game.Tick();
     BareMirror bare(game.physics());
     bare.Settle(Time::fixedDeltaTime());
+    InsideBullet inGame;
+    inGame.Watch(game.physics().world());
+    InsideBullet inBare;
+    inBare.Watch(bare.world());
     double bareSum = 0, gameSum = 0, gameWall = 0, simulated = 0;
     int64_t ticks = 0;
     const uint64_t steps0 = game.fixedSteps();
@@ -231,6 +253,7 @@ void BM_LevelTick(benchmark::State& state) {
         state.SetIterationTime(c2 - c1);
     }
     const double n = static_cast<double>(std::max<int64_t>(1, ticks));
+    game.physics().world().setInternalTickCallback(nullptr);
     Measured m{bareSum > 0 ? gameSum / bareSum : 0, gameWall > 0 ? simulated / gameWall : 0, 1e6 * gameSum / n,
                1e6 * bareSum / n};
     gRuns.push_back(m);
@@ -239,6 +262,8 @@ void BM_LevelTick(benchmark::State& state) {
     state.counters["ratio"] = m.ratio;
     state.counters["game_us"] = m.gameUs;
     state.counters["bare_us"] = m.bareUs;
+    state.counters["bullet_in_game_us"] = 1e6 * inGame.seconds / n;
+    state.counters["bullet_in_bare_us"] = 1e6 * inBare.seconds / n;
     state.counters["sim_s_per_wall_s"] = m.speed;
     state.counters["bodies"] = bare.bodies();
     state.counters["joints"] = bare.joints();
@@ -246,6 +271,8 @@ void BM_LevelTick(benchmark::State& state) {
     state.counters["awake_bare"] = awakeBare;
     state.counters["manifolds"] = manifoldsGame;
     state.counters["manifolds_bare"] = manifoldsBare;
+    state.counters["pairs"] = bare.Pairs().second;
+    state.counters["pairs_bare"] = bare.Pairs().first;
     char line[512];
     std::snprintf(line, sizeof line,
                   "level %s: %d enemies (%d alive at the end), %d bodies, %d other collision objects, %d "
@@ -258,16 +285,18 @@ void BM_LevelTick(benchmark::State& state) {
         gSummary += "note: " + game.level() + " has " + std::to_string(game.enemies()) +
                     " enemies, fewer than the " + std::to_string(kGoalEnemies) + " of the bench's own level\n";
 }
-BENCHMARK(BM_LevelTick)
-    ->Iterations(kTimedTicks)
-    ->Repetitions(3)
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
     gChoice = TakeLevelChoice(argc, argv);
+    // JB_BENCH_TICKS lengthens the timed run, for a profiler to see the tick rather than the start-up.
+    const char* ticks = std::getenv("JB_BENCH_TICKS");
+    benchmark::RegisterBenchmark("BM_LevelTick", BM_LevelTick)
+        ->Iterations(ticks ? std::max(1, std::atoi(ticks)) : kTimedTicks)
+        ->Repetitions(3)
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
     benchmark::RunSpecifiedBenchmarks();

@@ -112,6 +112,13 @@ public:
         }
         return {bare, engine};
     }
+    /// The bare Bullet world.
+    btDiscreteDynamicsWorld& world() { return _bt->world; }
+    /// Broadphase pairs in the copy and in the engine's world.
+    std::pair<int, int> Pairs() const {
+        return {_bt->world.getPairCache()->getNumOverlappingPairs(),
+                _engine.world().getPairCache()->getNumOverlappingPairs()};
+    }
     /// Contact manifolds in the copy and in the engine's world.
     std::pair<int, int> Manifolds() const {
         return {_bt->dispatcher.getNumManifolds(), _engine.world().getDispatcher()->getNumManifolds()};

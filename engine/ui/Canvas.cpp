@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "engine/core/Screen.h"
@@ -43,8 +43,9 @@ Rect Intersect(const Rect& a, const Rect& b) {
 enum UiKind : uint8_t { kCanvas = 1, kGroup = 2, kMask = 4, kGraphic = 8 };
 
 uint8_t KindOf(Component* c) {
-    static std::unordered_map<std::type_index, uint8_t> kinds;
-    const std::type_index type(typeid(*c));
+    // Keyed by the type's identity: one program, so one type_info per type, and hashing a pointer is cheap.
+    static std::unordered_map<const std::type_info*, uint8_t> kinds;
+    const std::type_info* type = &typeid(*c);
     if (auto it = kinds.find(type); it != kinds.end()) return it->second;
     const uint8_t kind =
         (dynamic_cast<Canvas*>(c) ? kCanvas : 0) | (dynamic_cast<CanvasGroup*>(c) ? kGroup : 0) |
@@ -261,8 +262,10 @@ void Canvas::BuildLayers(std::vector<CanvasLayer>& out) {
 }
 
 Canvas* FindCanvasAbove(const Transform* t) {
+    // Asked for every canvas and graphic several times a frame, up whole hierarchies: by cached kind.
     for (; t; t = t->parent())
-        if (Canvas* c = t->gameObject()->GetComponent<Canvas>()) return c;
+        for (const auto& owned : t->gameObject()->components())
+            if (KindOf(owned.get()) & kCanvas) return static_cast<Canvas*>(owned.get());
     return nullptr;
 }
 
