@@ -235,7 +235,10 @@ void BM_LevelTick(benchmark::State& state) {
     int64_t ticks = 0;
     const uint64_t steps0 = game.fixedSteps();
     for (auto _ : state) {
-        if (bare.Follow()) bare.Settle(Time::fixedDeltaTime());
+        if (bare.Follow()) {
+            bare.Settle(Time::fixedDeltaTime());
+            inBare.Watch(bare.world());  // a new world
+        }
         const float dt = Time::fixedDeltaTime();
         const double t0 = Time::time();
         const double c0 = ThreadSeconds();

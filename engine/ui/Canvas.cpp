@@ -43,56 +43,63 @@ Rect Intersect(const Rect& a, const Rect& b) {
 enum UiKind : uint8_t { kCanvas = 1, kGroup = 2, kMask = 4, kGraphic = 8 };
 
 uint8_t KindOf(Component* c) {
-    // Keyed by the type's identity: one program, so one type_info per type, and hashing a pointer is cheap.
+    // Keyed by the type's identity (one program, so one type_info per type). A small direct-mapped table
+    // answers first: this runs for every component of every interface node several times a frame.
+    struct Slot {
+        const std::type_info* type = nullptr;
+        uint8_t kind = 0;
+    };
+    static Slot recent[256];
     static std::unordered_map<const std::type_info*, uint8_t> kinds;
     const std::type_info* type = &typeid(*c);
-    if (auto it = kinds.find(type); it != kinds.end()) return it->second;
-    const uint8_t kind =
-        (dynamic_cast<Canvas*>(c) ? kCanvas : 0) | (dynamic_cast<CanvasGroup*>(c) ? kGroup : 0) |
-        (dynamic_cast<RectMask2D*>(c) ? kMask : 0) | (dynamic_cast<Graphic*>(c) ? kGraphic : 0);
-    kinds.emplace(type, kind);
-    return kind;
-}
-
-/// The interface components of one object, in component order.
-struct NodeParts {
-    Canvas* canvas = nullptr;  // the first
-    RectMask2D* mask = nullptr;
-    std::vector<CanvasGroup*> groups;
-    std::vector<Graphic*> graphics;
-};
-
-void Collect(const GameObject* go, NodeParts& parts) {
-    for (const auto& owned : go->components()) {
-        Component* c = owned.get();
-        const uint8_t kind = KindOf(c);
-        if (!kind) continue;
-        if ((kind & kCanvas) && !parts.canvas) parts.canvas = static_cast<Canvas*>(c);
-        if (kind & kGroup) parts.groups.push_back(static_cast<CanvasGroup*>(c));
-        if ((kind & kMask) && !parts.mask) parts.mask = static_cast<RectMask2D*>(c);
-        if (kind & kGraphic) parts.graphics.push_back(static_cast<Graphic*>(c));
+    Slot& slot = recent[(reinterpret_cast<uintptr_t>(type) >> 4) & 255];
+    if (slot.type == type) return slot.kind;
+    auto it = kinds.find(type);
+    if (it == kinds.end()) {
+        const uint8_t kind =
+            (dynamic_cast<Canvas*>(c) ? kCanvas : 0) | (dynamic_cast<CanvasGroup*>(c) ? kGroup : 0) |
+            (dynamic_cast<RectMask2D*>(c) ? kMask : 0) | (dynamic_cast<Graphic*>(c) ? kGraphic : 0);
+        it = kinds.emplace(type, kind).first;
     }
+    slot = {type, it->second};
+    return it->second;
 }
 
 void Walk(Transform* t, WalkState s, bool layerRoot, CanvasLayer& layer) {
     GameObject* go = t->gameObject();
     if (!go->activeInHierarchy()) return;
-    NodeParts parts;
-    Collect(go, parts);
-    if (Canvas* c = parts.canvas) {
-        if (!layerRoot && (!c->enabled() || c->overrideSorting)) return;  // hidden, or drawn as its own layer
-        s.canvas = c;
+    // One pass finds the first canvas and mask and whether groups or graphics follow; the later passes
+    // visit only what is there, in component order, without collecting them anywhere.
+    const auto& components = go->components();
+    Canvas* canvas = nullptr;
+    RectMask2D* mask = nullptr;
+    uint8_t present = 0;
+    for (const auto& owned : components) {
+        const uint8_t kind = KindOf(owned.get());
+        if ((kind & kCanvas) && !canvas) canvas = static_cast<Canvas*>(owned.get());
+        if ((kind & kMask) && !mask) mask = static_cast<RectMask2D*>(owned.get());
+        present |= kind;
     }
-    const auto& groups = parts.groups;
-    for (CanvasGroup* g : groups)
-        if (g->enabled() && g->ignoreParentGroups()) s.alpha = 1, s.blocks = true, s.interactable = true;
-    for (CanvasGroup* g : groups) {
-        if (!g->enabled()) continue;
-        s.alpha *= g->alpha();
-        s.blocks = s.blocks && g->blocksRaycasts();
-        s.interactable = s.interactable && g->interactable();
+    if (canvas) {
+        if (!layerRoot && (!canvas->enabled() || canvas->overrideSorting)) return;  // hidden, or its own layer
+        s.canvas = canvas;
     }
-    if (RectMask2D* mask = parts.mask; mask && mask->enabled() && s.canvas) {
+    if (present & kGroup) {
+        for (const auto& owned : components)
+            if (KindOf(owned.get()) & kGroup) {
+                auto* g = static_cast<CanvasGroup*>(owned.get());
+                if (g->enabled() && g->ignoreParentGroups()) s.alpha = 1, s.blocks = true, s.interactable = true;
+            }
+        for (const auto& owned : components)
+            if (KindOf(owned.get()) & kGroup) {
+                auto* g = static_cast<CanvasGroup*>(owned.get());
+                if (!g->enabled()) continue;
+                s.alpha *= g->alpha();
+                s.blocks = s.blocks && g->blocksRaycasts();
+                s.interactable = s.interactable && g->interactable();
+            }
+    }
+    if (mask && mask->enabled() && s.canvas) {
         if (auto* rt = dynamic_cast<RectTransform*>(t)) {
             Vector3 corners[4];
             rt->GetWorldCorners(corners);
@@ -107,9 +114,13 @@ void Walk(Transform* t, WalkState s, bool layerRoot, CanvasLayer& layer) {
             s.clipped = true;
         }
     }
-    for (Graphic* g : parts.graphics)
-        if (g->enabled())
-            layer.items.push_back({g, s.canvas, s.alpha, s.blocks, s.interactable, s.clipped, s.clip});
+    if (present & kGraphic)
+        for (const auto& owned : components)
+            if (KindOf(owned.get()) & kGraphic) {
+                auto* g = static_cast<Graphic*>(owned.get());
+                if (g->enabled())
+                    layer.items.push_back({g, s.canvas, s.alpha, s.blocks, s.interactable, s.clipped, s.clip});
+            }
     for (Transform* child : t->children())
         Walk(child, s, false, layer);
 }
