@@ -10,6 +10,20 @@
 
 namespace Engine {
 
+namespace {
+/// Whether a graphic's plane is squashed to a line or a point (a zero scale above it).
+bool Collapsed(const Matrix4x4& m) {
+    const Vector3 x = m.MultiplyVector({1, 0, 0}), y = m.MultiplyVector({0, 1, 0});
+    return x.sqrMagnitude() < 1e-12f || y.sqrMagnitude() < 1e-12f;
+}
+/// Whether every vertex of a mesh is fully transparent.
+bool Invisible(const UiMesh& mesh) {
+    for (const UiMeshVertex& v : mesh.vertices)
+        if (v.color.a > 0) return false;
+    return true;
+}
+}  // namespace
+
 void CanvasSystem::Render() {
     Build(_list);
     UiTextures::Submit(_list);
@@ -34,10 +48,14 @@ void CanvasSystem::Build(UiDrawList& out) {
             if (item.alpha <= 0) continue;
             const RectTransform* rt = item.graphic->rectTransform();
             if (!rt) continue;
-            item.graphic->PopulateMesh(mesh, world ? 1.0f : ppu);
-            if (mesh.indices.empty()) continue;
+            // Popups wait scaled to nothing and overlays wait fully transparent: their triangles would cover
+            // no pixel, so their meshes (most of a frame's vertices in play) are not built at all.
             const Matrix4x4& m = rt->localToWorldMatrix();
+            if (Collapsed(m)) continue;
             const Color tint = item.graphic->tint();
+            if (tint.a <= 0) continue;
+            item.graphic->PopulateMesh(mesh, world ? 1.0f : ppu);
+            if (mesh.indices.empty() || Invisible(mesh)) continue;
             if (item.canvas != projected) {
                 projected = item.canvas;
                 project = item.canvas->projection();
