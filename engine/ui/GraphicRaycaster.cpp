@@ -12,10 +12,11 @@ namespace Engine {
 
 namespace {
 
-bool CanvasReceivesInput(const Canvas* c) {
-    if (!c) return false;
+/// The canvas's raycaster when the canvas takes pointer input, else null.
+const GraphicRaycaster* CanvasReceivesInput(const Canvas* c) {
+    if (!c) return nullptr;
     auto* r = c->gameObject()->GetComponent<GraphicRaycaster>();
-    return r && r->isActiveAndEnabled() && c->isActiveAndEnabled();
+    return r && r->isActiveAndEnabled() && c->isActiveAndEnabled() ? r : nullptr;
 }
 
 std::vector<RaycastResult> Cast(Vector2 screen, const Canvas* only) {
@@ -24,12 +25,19 @@ std::vector<RaycastResult> Cast(Vector2 screen, const Canvas* only) {
     std::vector<CanvasLayer> layers;
     Canvas::BuildLayers(layers);
     std::vector<RaycastResult> out;
+    // Items come in runs of the same canvas: its raycaster is looked up once per run.
+    const Canvas* asked = nullptr;
+    const GraphicRaycaster* raycaster = nullptr;
     for (auto l = layers.rbegin(); l != layers.rend(); ++l) {
         for (int i = static_cast<int>(l->items.size()) - 1; i >= 0; --i) {
             const CanvasItem& item = l->items[static_cast<size_t>(i)];
             if (only && item.canvas != only) continue;
-            if (!item.graphic->raycastTarget() || !item.blocksRaycasts || !CanvasReceivesInput(item.canvas))
-                continue;
+            if (!item.graphic->raycastTarget() || !item.blocksRaycasts) continue;
+            if (item.canvas != asked) {
+                asked = item.canvas;
+                raycaster = CanvasReceivesInput(item.canvas);
+            }
+            if (!raycaster) continue;
             if (item.canvas->renderMode == RenderMode::WorldSpace) continue;  // bars and labels in the scene
             if (item.clipped && !item.clip.Contains(screen)) continue;
             const RectTransform* rt = item.graphic->rectTransform();
@@ -38,10 +46,7 @@ std::vector<RaycastResult> Cast(Vector2 screen, const Canvas* only) {
             // meaningless.
             const Vector3 scale = rt->lossyScale();
             if (std::fabs(scale.x) < 1e-6f || std::fabs(scale.y) < 1e-6f) continue;
-            if (const auto* gr = item.canvas->gameObject()->GetComponent<GraphicRaycaster>();
-                gr && gr->ignoreReversedGraphics) {
-                if (scale.x * scale.y < 0) continue;
-            }
+            if (raycaster->ignoreReversedGraphics && scale.x * scale.y < 0) continue;
             if (!item.graphic->HitTest(rt->WorldToLocalPoint({screen.x, screen.y, 0}))) continue;
             RaycastResult r;
             r.gameObject = item.graphic->gameObject();
