@@ -237,8 +237,14 @@ TEST_F(ShippedLevelsTest, EveryFightingLevelLoadsWithItsFighterAndEnemiesReadyAn
         EXPECT_GT(hip->position().y, 0.75f) << name << ": the fighter fell";
         EXPECT_NEAR(hip->position().x, 4.0f, 1.0f) << name;
         std::set<std::string> kinds;
+        std::string furthest;
+        float furthestX = hip->position().x;
         for (Enemy::EnemyFacade* enemy : root->GetComponentsInChildren<Enemy::EnemyFacade>(true)) {
             kinds.insert(KindOf(*enemy));
+            if (enemy->transform()->position().x < furthestX) {
+                furthestX = enemy->transform()->position().x;
+                furthest = KindOf(*enemy);
+            }
             Engine::Transform* enemyHip = enemy->transform()->Find("Body/Hip");
             ASSERT_NE(enemyHip, nullptr) << name << "/" << enemy->gameObject()->name();
             EXPECT_GT(enemyHip->position().y, 0.5f) << name << "/" << enemy->gameObject()->name() << " fell";
@@ -246,6 +252,9 @@ TEST_F(ShippedLevelsTest, EveryFightingLevelLoadsWithItsFighterAndEnemiesReadyAn
                 << name << ": enemies stand on the fighter's left";
             EXPECT_LT(std::fabs(enemyHip->position().z), 0.5f) << name << ": off the play plane";
         }
+        // A bomber's kill counts only after its blast: as the last enemy, a blast that also kills the fighter
+        // would end the level behind the failed screen, and a revive would find nobody left to fight.
+        EXPECT_NE(furthest, "bomber") << name << ": the enemy met last is a bomber";
         std::set<std::string> here = kinds;
         here.merge(ThingsIn(root));
         // The menu showed what this level holds: a swordsman level, a boss level, a chest level...
