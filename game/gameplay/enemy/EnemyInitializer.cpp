@@ -22,6 +22,7 @@ void EnemyInitializer::Construct(Core::GameStateManager* gameStateManager) {
 void EnemyInitializer::Awake() {
     Init();
     EventManager::Subscribe(EventName::EnemyDeath, this, &EnemyInitializer::OnEnemyDeath);
+    EventManager::Subscribe(EventName::LevelStart, this, &EnemyInitializer::OnLevelStart);
 }
 
 void EnemyInitializer::Init() {
@@ -43,6 +44,13 @@ void EnemyInitializer::OnEnemyDeath() {
 void EnemyInitializer::CheckLevelPassage() {
     if (_enemyDeathCount == _enemyCount && _gameStateManager)
         _gameStateManager->SetGameState(Korvel::GameState::LevelComplete);
+}
+
+void EnemyInitializer::OnLevelStart() {
+    // The request made behind the failed screen was swallowed (a completion after a failure raises nothing), so
+    // without this the revived fighter would stand in an empty level that can never end. A level without
+    // enemies is not this root's to complete.
+    if (_enemyCount > 0) CheckLevelPassage();
 }
 
 void EnemyInitializer::RegisterType(Engine::TypeRegistry& registry) {

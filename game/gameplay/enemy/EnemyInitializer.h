@@ -1,5 +1,6 @@
 // On a level's root: wires every enemy of the level to the fighter and the level's block drop, and completes
-// the level once as many enemies have died as it holds.
+// the level once as many enemies have died as it holds. A last death that comes after the fighter's (a bomber's
+// blast counts its own kill seconds later) is held until the revive brings the level back into play.
 #pragma once
 
 #include <vector>
@@ -32,6 +33,8 @@ public:
     void OnEnemyDeath();
     /// Completes the level when every enemy has died.
     void CheckLevelPassage();
+    /// Back in play after a revive: a level whose last enemy died behind the failed screen completes now.
+    void OnLevelStart();
 
     /// Enemies found below the root.
     int EnemyCount() const { return _enemyCount; }
@@ -40,7 +43,7 @@ public:
     /// The fighter's hip, or null when the level holds no fighter.
     Engine::Transform* PlayerHip() const { return _playerHip; }
 
-    /// Wires the level and listens to EnemyDeath.
+    /// Wires the level and listens to EnemyDeath and LevelStart.
     void Awake() override;
     /// Registers the type for data.
     static void RegisterType(Engine::TypeRegistry& registry);

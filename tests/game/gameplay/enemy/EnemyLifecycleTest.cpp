@@ -52,6 +52,32 @@ TEST_F(EnemyLifecycleTest, TheLevelRootWiresItsEnemiesAndTwoKillsInOneFrameCompl
     EXPECT_GT(Blocks(), 0);  // each kill dropped the level's blocks
 }
 
+TEST_F(EnemyLifecycleTest, ALastKillBehindTheFailedScreenCompletesTheLevelOnceTheReviveBringsItBack) {
+    // A bomber's blast takes the fighter and counts its own kill afterwards: the level must not be left
+    // without foes and without an end.
+    Floor();
+    GameObject* level = Build("test/enemy/TwoEnemies");
+    ASSERT_TRUE(level);
+    loop->RunFrames(2);
+    Play();
+    const int completes = Count(EventName::LevelComplete);
+    Kill(Part<Enemy::EnemyFacade>(level, "Enemies/A"));
+    state->SetGameState(Korvel::GameState::LevelFailed);  // the fighter's last hit point
+    state->SetGameState(Korvel::GameState::Gameplay);     // the failed screen's revive
+    EXPECT_EQ(Seen(completes), 0) << "a foe still stands: the fight goes on";
+    EXPECT_EQ(state->CurrentGameState(), Korvel::GameState::Gameplay);
+
+    // B is a bomber whose blast took the fighter: its death sequence counts the kill only after the blast,
+    // with the failed screen already up (enemies take no damage there, so the late count is raised as the
+    // sequence raises it).
+    state->SetGameState(Korvel::GameState::LevelFailed);
+    Korvel::EventManager::Raise(EventName::EnemyDeath);
+    EXPECT_EQ(Seen(completes), 0) << "behind the failed screen nothing is raised";
+    state->SetGameState(Korvel::GameState::Gameplay);
+    EXPECT_EQ(Seen(completes), 1);
+    EXPECT_EQ(state->CurrentGameState(), Korvel::GameState::LevelComplete);
+}
+
 TEST_F(EnemyLifecycleTest, ADeadEnemyPaysItsBountyTimesTheCoinBoostWhileItsLabelReadsAHundred) {
     UpgradeStatsSystem::SetCoinBoost(1.5f);
     Enemy::EnemyFacade* enemy = Spawn("test/enemy/SixParts");
