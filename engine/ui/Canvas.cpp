@@ -23,6 +23,7 @@ std::vector<Canvas*>& Registry() {
 }
 
 struct WalkState {
+    CanvasWalk walk = CanvasWalk::Drawing;
     Canvas* canvas = nullptr;
     float alpha = 1;
     bool blocks = true;
@@ -68,6 +69,10 @@ uint8_t KindOf(Component* c) {
 void Walk(Transform* t, WalkState s, bool layerRoot, CanvasLayer& layer) {
     GameObject* go = t->gameObject();
     if (!go->activeInHierarchy()) return;
+    // Scaled to nothing on either axis, a node squashes itself and everything under it flat: nothing there
+    // can be seen or hit (popups wait like this), so the walk does not go in.
+    if (const Vector3 scale = t->localScale(); std::fabs(scale.x) < 1e-6f || std::fabs(scale.y) < 1e-6f)
+        return;
     // One pass finds the first canvas and mask and whether groups or graphics follow; the later passes
     // visit only what is there, in component order, without collecting them anywhere.
     const auto& components = go->components();
@@ -118,8 +123,9 @@ void Walk(Transform* t, WalkState s, bool layerRoot, CanvasLayer& layer) {
         for (const auto& owned : components)
             if (KindOf(owned.get()) & kGraphic) {
                 auto* g = static_cast<Graphic*>(owned.get());
-                if (g->enabled())
-                    layer.items.push_back({g, s.canvas, s.alpha, s.blocks, s.interactable, s.clipped, s.clip});
+                if (!g->enabled()) continue;
+                if (s.walk == CanvasWalk::Raycasting && (!g->raycastTarget() || !s.blocks)) continue;
+                layer.items.push_back({g, s.canvas, s.alpha, s.blocks, s.interactable, s.clipped, s.clip});
             }
     for (Transform* child : t->children())
         Walk(child, s, false, layer);
@@ -252,17 +258,23 @@ bool Canvas::ScreenPointToLocalPoint(const RectTransform* rect, Vector2 screen, 
     return true;
 }
 
-void Canvas::BuildLayers(std::vector<CanvasLayer>& out) {
+void Canvas::BuildLayers(std::vector<CanvasLayer>& out, CanvasWalk walk) {
     out.clear();
     std::vector<Canvas*> roots;
-    for (Canvas* c : Registry())
-        if (c->isActiveAndEnabled() && c->sortsOnItsOwn()) roots.push_back(c);
+    for (Canvas* c : Registry()) {
+        if (!c->isActiveAndEnabled() || !c->sortsOnItsOwn()) continue;
+        // Pointers never hit the bars and labels over characters, and they are most of a level's canvases.
+        if (walk == CanvasWalk::Raycasting && c->renderMode == RenderMode::WorldSpace && c->isRootCanvas())
+            continue;
+        roots.push_back(c);
+    }
     std::stable_sort(roots.begin(), roots.end(),
                      [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     for (Canvas* c : roots) {
         CanvasLayer layer;
         layer.canvas = c;
         WalkState s;
+        s.walk = walk;
         if (!c->isRootCanvas()) {  // nested but sorted alone: it still feels the groups above it
             const CanvasGroup::Effect e = CanvasGroup::EffectAt(c->transform()->parent());
             s.alpha = e.alpha, s.blocks = e.blocksRaycasts, s.interactable = e.interactable;

@@ -34,6 +34,12 @@ enum class ScreenMatchMode {
     Shrink = 2,              ///< The larger ratio: the reference area fills the window, cropping the rest.
 };
 
+/// What a walk of the canvases is for.
+enum class CanvasWalk {
+    Drawing,     ///< Every graphic that may show.
+    Raycasting,  ///< Only graphics a pointer can hit: screen canvases, raycast targets under blocking groups.
+};
+
 /// One graphic of a frame with what its ancestors contribute (groups, masks).
 struct CanvasItem {
     Graphic* graphic = nullptr;
@@ -105,8 +111,9 @@ public:
 
     /// Sizes every screen canvas to the window (run before raycasts and drawing).
     static void UpdateCanvases();
-    /// Every enabled canvas that sorts on its own, with its graphics, ordered from back to front.
-    static void BuildLayers(std::vector<CanvasLayer>& out);
+    /// Every enabled canvas that sorts on its own, with its graphics, ordered from back to front. A walk for
+    /// raycasting leaves out world-space canvases (bars and labels in the scene) and what cannot be hit.
+    static void BuildLayers(std::vector<CanvasLayer>& out, CanvasWalk walk = CanvasWalk::Drawing);
     /// Canvases currently enabled in active objects.
     static const std::vector<Canvas*>& Enabled();
 

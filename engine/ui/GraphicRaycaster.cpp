@@ -23,7 +23,7 @@ std::vector<RaycastResult> Cast(Vector2 screen, const Canvas* only) {
     Canvas::UpdateCanvases();
     LayoutGroup::UpdateAll();
     std::vector<CanvasLayer> layers;
-    Canvas::BuildLayers(layers);
+    Canvas::BuildLayers(layers, CanvasWalk::Raycasting);
     std::vector<RaycastResult> out;
     // Items come in runs of the same canvas: its raycaster is looked up once per run.
     const Canvas* asked = nullptr;
