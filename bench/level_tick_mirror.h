@@ -150,7 +150,10 @@ private:
             const int group = proxy ? proxy->m_collisionFilterGroup : btBroadphaseProxy::DefaultFilter;
             const int mask = proxy ? proxy->m_collisionFilterMask : btBroadphaseProxy::AllFilter;
             if (btRigidBody* body = btRigidBody::upcast(o)) {
+                // Each copy goes in where its original is: added at the origin, every body would overlap
+                // every other, and the broadphase would carry thousands of stale pairs for many steps.
                 btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, body->getCollisionShape());
+                info.m_startWorldTransform = body->getWorldTransform();
                 auto copy = std::make_unique<btRigidBody>(info);
                 copy->setCollisionFlags(body->getCollisionFlags());
                 copy->setFlags(body->getFlags());
