@@ -98,6 +98,7 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> t) {
     old->_parent = nullptr;
     old->_children.clear();
     _transform = t.get();
+    Transform::HierarchyChanged();
     _components[0] = std::move(t);
     _transform->MarkDirty();
 }

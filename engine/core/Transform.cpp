@@ -21,6 +21,18 @@ uint64_t Transform::version() const {
     return _version;
 }
 
+namespace {
+uint64_t gHierarchyVersion = 1;
+}  // namespace
+
+uint64_t Transform::hierarchyVersion() {
+    return gHierarchyVersion;
+}
+
+void Transform::HierarchyChanged() {
+    ++gHierarchyVersion;
+}
+
 const Matrix4x4& Transform::localToWorldMatrix() const {
     if (_dirty) {
         const Matrix4x4 local = Matrix4x4::TRS(_localPosition, _localRotation, _localScale);
@@ -123,6 +135,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (_parent) std::erase(_parent->_children, this);
     _parent = parent;
     if (parent) parent->_children.push_back(this);
+    HierarchyChanged();
     if (worldPositionStays) {
         _localPosition = parent ? parent->InverseTransformPoint(worldPos) : worldPos;
         _localRotation =

@@ -94,6 +94,9 @@ public:
     void SetAsLastSibling();
     /// Bumped on every change of this transform or an ancestor (physics uses it to spot teleports).
     uint64_t version() const;
+    /// Bumped whenever any transform anywhere changes parent or is replaced or detached: caches of what
+    /// lies above a node (the interface's root canvases) stay valid while it holds.
+    static uint64_t hierarchyVersion();
 
 protected:
     /// Called after the local pose or the parent changed (RectTransform and caches hook in here).
@@ -103,6 +106,7 @@ private:
     friend class GameObject;
     friend class World;
     void MarkDirty();
+    static void HierarchyChanged();
     void CopyPoseFrom(const Transform& other);
 
     Vector3 _localPosition;

@@ -209,6 +209,7 @@ void World::DestroyNow(GameObject* object) {
     DestroyTree(object, true);
     if (Transform* parent = object->transform()->parent()) std::erase(parent->_children, object->transform());
     object->transform()->_parent = nullptr;
+    Transform::HierarchyChanged();
     Release(object);
     // The object table is compacted now so lookups never meet a freed slot; message lists wait for the frame
     // end.

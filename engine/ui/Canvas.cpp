@@ -22,6 +22,9 @@ std::vector<Canvas*>& Registry() {
     return list;
 }
 
+/// Bumped whenever a canvas comes or goes, which can make another canvas a root or a nested one.
+uint64_t gCanvasesVersion = 1;
+
 struct WalkState {
     CanvasWalk walk = CanvasWalk::Drawing;
     Canvas* canvas = nullptr;
@@ -133,9 +136,12 @@ void Walk(Transform* t, WalkState s, bool layerRoot, CanvasLayer& layer) {
 
 }  // namespace
 
-Canvas::Canvas() = default;
+Canvas::Canvas() {
+    ++gCanvasesVersion;
+}
 
 Canvas::~Canvas() {
+    ++gCanvasesVersion;
     std::erase(Registry(), this);
 }
 
@@ -161,15 +167,23 @@ RectTransform* Canvas::rectTransform() const {
     return dynamic_cast<RectTransform*>(transform());
 }
 
-bool Canvas::isRootCanvas() const {
-    return !transform()->parent() || !FindCanvasAbove(transform()->parent());
+const Canvas* Canvas::rootCanvas() const {
+    if (_rootHierarchy != Transform::hierarchyVersion() || _rootCanvases != gCanvasesVersion) {
+        const Canvas* root = this;
+        while (const Transform* up = root->transform()->parent()) {
+            const Canvas* above = FindCanvasAbove(up);
+            if (!above) break;
+            root = above;
+        }
+        _root = root;
+        _rootHierarchy = Transform::hierarchyVersion();
+        _rootCanvases = gCanvasesVersion;
+    }
+    return _root;
 }
 
 float Canvas::scaleFactor() const {
-    if (!isRootCanvas()) {
-        const Canvas* root = FindCanvasAbove(transform()->parent());
-        return root ? root->scaleFactor() : 1.0f;
-    }
+    if (const Canvas* root = rootCanvas(); root != this) return root->scaleFactor();
     if (renderMode == RenderMode::WorldSpace) return 1.0f;
     if (scaleMode == CanvasScaleMode::ConstantPixelSize) return constantScaleFactor;
     const float sw = static_cast<float>(Screen::width()), sh = static_cast<float>(Screen::height());
@@ -217,9 +231,7 @@ Vector2 Canvas::WorldToScreenPoint(const Vector3& world) const {
 }
 
 CanvasProjection Canvas::projection() const {
-    const Canvas* root = this;
-    while (root && !root->isRootCanvas())
-        root = FindCanvasAbove(root->transform()->parent());
+    const Canvas* root = rootCanvas();
     CanvasProjection p;
     if (!root || root->renderMode != RenderMode::WorldSpace) return p;
     p.worldSpace = true;
@@ -250,9 +262,7 @@ Vector2 CanvasProjection::operator()(const Vector3& world) const {
 
 bool Canvas::ScreenPointToLocalPoint(const RectTransform* rect, Vector2 screen, Vector2& local) const {
     if (!rect) return false;
-    const Canvas* root = this;
-    while (root && !root->isRootCanvas())
-        root = FindCanvasAbove(root->transform()->parent());
+    const Canvas* root = rootCanvas();
     if (root && root->renderMode == RenderMode::WorldSpace) return false;
     local = rect->WorldToLocalPoint({screen.x, screen.y, 0});
     return true;

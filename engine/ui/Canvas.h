@@ -97,7 +97,9 @@ public:
     /// The canvas's rectangle.
     RectTransform* rectTransform() const;
     /// Whether no canvas sits above this one.
-    bool isRootCanvas() const;
+    bool isRootCanvas() const { return rootCanvas() == this; }
+    /// The canvas at the top of this one's tree (itself when no canvas sits above it).
+    const Canvas* rootCanvas() const;
     /// Whether a world-space canvas can be projected (its function or a main camera).
     bool canProject() const;
     /// Whether it sorts on its own (a root, or nested with overrideSorting).
@@ -123,6 +125,11 @@ public:
 
 private:
     void UpdateRootRect();
+
+    // The root is asked for every canvas several times a frame and walks up the components of every
+    // ancestor, yet it changes only when some hierarchy or the set of canvases does.
+    mutable const Canvas* _root = nullptr;
+    mutable uint64_t _rootHierarchy = 0, _rootCanvases = 0;
 };
 
 /// The nearest canvas at or above a transform, or null.
