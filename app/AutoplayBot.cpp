@@ -51,8 +51,8 @@ const std::vector<std::string>& WantedButtons(GameState state) {
     // answers it with the mark that asks nothing of the store.
     static const std::vector<std::string> won = {"Continue", "NextLevel", "Next",  "NoThanks", "Reject",
                                                  "Skip",     "Close",     "Claim", "Multiply", "Bad"};
-    static const std::vector<std::string> lost = {"NoThanks", "Reject", "Refuse", "Restart",
-                                                  "Replay",   "Retry",  "Again",  "Close", "Bad"};
+    static const std::vector<std::string> lost = {"NoThanks", "Reject", "Refuse", "Restart", "Replay",
+                                                  "Retry",    "Again",  "Close",  "Bad"};
     static const std::vector<std::string> popups = {"Close", "Reject", "NoThanks", "Deny", "Continue", "Bad"};
     if (state == GameState::LevelComplete) return won;
     if (state == GameState::LevelFailed) return lost;
@@ -90,8 +90,7 @@ const DEV::Scripts::Save::GameSaveManager* SaveManager() {
 }
 }  // namespace
 
-AutoplayBot::AutoplayBot(const StrikeTuning& tuning)
-    : _steering(tuning) {}
+AutoplayBot::AutoplayBot(const StrikeTuning& tuning) : _steering(tuning) {}
 
 bool AutoplayBot::FindNearestEnemyHead(const Vector3& hip, Vector3& head) {
     float nearest = std::numeric_limits<float>::max();

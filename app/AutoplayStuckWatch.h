@@ -1,5 +1,6 @@
 // The bot's sense of getting nowhere: the way to a foe blocked by something it cannot see (a wall, a high
-// ledge), strike after strike ending no nearer. Then it climbs for a while, longer each time, and tries again.
+// ledge), strike after strike ending no nearer. Then it climbs for a while, longer each time, and tries
+// again.
 #pragma once
 
 #include "engine/core/Math.h"
@@ -33,9 +34,9 @@ private:
     StuckTuning _tuning;
     bool _watching = false;
     Engine::Vector3 _target;
-    float _best = 0;        // the nearest the hip has come to this target
-    float _sinceBest = 0;   // seconds since then
-    float _climbLeft = 0;   // seconds of the running climb
+    float _best = 0;       // the nearest the hip has come to this target
+    float _sinceBest = 0;  // seconds since then
+    float _climbLeft = 0;  // seconds of the running climb
     int _climbs = 0;
     int _climbsAtTarget = 0;
 };

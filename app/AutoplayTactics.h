@@ -33,9 +33,9 @@ struct Tactic {
         Wait,    ///< Nothing worth a strike: rest (or hover, when resting is unsafe).
     };
     Kind kind = Kind::Wait;
-    Engine::Vector3 target;      ///< Strike: the point to cut through.
-    Engine::Vector3 away;        ///< Evade, Detour, or hovering: the world direction to drive the body in.
-    bool mayRest = true;         ///< Whether letting go is safe (false above lava: the body would drop in).
+    Engine::Vector3 target;  ///< Strike: the point to cut through.
+    Engine::Vector3 away;    ///< Evade, Detour, or hovering: the world direction to drive the body in.
+    bool mayRest = true;     ///< Whether letting go is safe (false above lava: the body would drop in).
 };
 
 /// Chooses the frame's tactic from the view.

@@ -9,6 +9,7 @@
 //   bench_level_tick --busiest          the shipped starting or random level with the most rigid bodies
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -17,7 +18,6 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "app/Application.h"
@@ -257,8 +257,8 @@ void BM_LevelTick(benchmark::State& state) {
     }
     const double n = static_cast<double>(std::max<int64_t>(1, ticks));
     game.physics().world().setInternalTickCallback(nullptr);
-    Measured m{bareSum > 0 ? gameSum / bareSum : 0, gameWall > 0 ? simulated / gameWall : 0, 1e6 * gameSum / n,
-               1e6 * bareSum / n};
+    Measured m{bareSum > 0 ? gameSum / bareSum : 0, gameWall > 0 ? simulated / gameWall : 0,
+               1e6 * gameSum / n, 1e6 * bareSum / n};
     gRuns.push_back(m);
     const auto [awakeBare, awakeGame] = bare.Awake();
     const auto [manifoldsBare, manifoldsGame] = bare.Manifolds();
@@ -286,7 +286,8 @@ void BM_LevelTick(benchmark::State& state) {
     gSummary = game.notes() + line;
     if (game.level() != kOwnLevel && game.enemies() < kGoalEnemies)
         gSummary += "note: " + game.level() + " has " + std::to_string(game.enemies()) +
-                    " enemies, fewer than the " + std::to_string(kGoalEnemies) + " of the bench's own level\n";
+                    " enemies, fewer than the " + std::to_string(kGoalEnemies) +
+                    " of the bench's own level\n";
 }
 
 }  // namespace
@@ -323,9 +324,10 @@ int main(int argc, char** argv) {
     }
     const double r = median(ratio);
     std::printf("%s", gSummary.c_str());
-    std::printf("game tick %.1f us, bare Bullet step %.1f us: ratio %.3f %s; %.1f simulated seconds per wall "
-                "second\n",
-                median(gameUs), median(bareUs), r, r <= kLimit ? "(at most 1.3: ok)" : "(OVER 1.3: FAILED)",
-                median(speed));
+    std::printf(
+        "game tick %.1f us, bare Bullet step %.1f us: ratio %.3f %s; %.1f simulated seconds per wall "
+        "second\n",
+        median(gameUs), median(bareUs), r, r <= kLimit ? "(at most 1.3: ok)" : "(OVER 1.3: FAILED)",
+        median(speed));
     return r <= kLimit ? 0 : 1;
 }

@@ -19,7 +19,7 @@ inline constexpr const char* kOwnLevel = "test/slice/LevelTick";
 
 /// What the command line (or JB_BENCH_LEVEL) asked for.
 struct LevelChoice {
-    std::string level;     ///< A level name ("Repeat_07") or key ("levels/Repeat_07"); empty: the bench's own.
+    std::string level;  ///< A level name ("Repeat_07") or key ("levels/Repeat_07"); empty: the bench's own.
     bool busiest = false;  ///< The shipped level with the most rigid bodies.
 };
 

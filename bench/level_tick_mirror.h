@@ -257,7 +257,8 @@ private:
                 c->setMassProps(mass, btVector3(inv.x() > 0 ? 1 / inv.x() : 0, inv.y() > 0 ? 1 / inv.y() : 0,
                                                 inv.z() > 0 ? 1 / inv.z() : 0));
             }
-            if (c->getCollisionFlags() != e->getCollisionFlags()) c->setCollisionFlags(e->getCollisionFlags());
+            if (c->getCollisionFlags() != e->getCollisionFlags())
+                c->setCollisionFlags(e->getCollisionFlags());
             c->setWorldTransform(e->getWorldTransform());
             c->setInterpolationWorldTransform(e->getInterpolationWorldTransform());
             c->setLinearVelocity(e->getLinearVelocity());

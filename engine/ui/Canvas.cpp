@@ -89,14 +89,16 @@ void Walk(Transform* t, WalkState s, bool layerRoot, CanvasLayer& layer) {
         present |= kind;
     }
     if (canvas) {
-        if (!layerRoot && (!canvas->enabled() || canvas->overrideSorting)) return;  // hidden, or its own layer
+        if (!layerRoot && (!canvas->enabled() || canvas->overrideSorting))
+            return;  // hidden, or its own layer
         s.canvas = canvas;
     }
     if (present & kGroup) {
         for (const auto& owned : components)
             if (KindOf(owned.get()) & kGroup) {
                 auto* g = static_cast<CanvasGroup*>(owned.get());
-                if (g->enabled() && g->ignoreParentGroups()) s.alpha = 1, s.blocks = true, s.interactable = true;
+                if (g->enabled() && g->ignoreParentGroups())
+                    s.alpha = 1, s.blocks = true, s.interactable = true;
             }
         for (const auto& owned : components)
             if (KindOf(owned.get()) & kGroup) {

@@ -69,8 +69,9 @@ json PieceJson(const Piece& p) {
         return o;
     }
     o["transform"]["scale"] = {p.size.x, p.size.y, p.size.z};
-    o["components"] = {{{"type", "MeshRenderer"}, {"primitive", "Cube"}, {"material", "materials/Level/Crate"}},
-                       {{"type", "BoxCollider"}}};
+    o["components"] = {
+        {{"type", "MeshRenderer"}, {"primitive", "Cube"}, {"material", "materials/Level/Crate"}},
+        {{"type", "BoxCollider"}}};
     return o;
 }
 
@@ -143,7 +144,8 @@ protected:
                     _deaths.push_back(name);
             }
             const auto* states = _world.FindObjectOfType<Core::GameStateManager>(true);
-            const auto* health = _world.FindObjectOfType<Gameplay::Characters::Player::PlayerHealthController>();
+            const auto* health =
+                _world.FindObjectOfType<Gameplay::Characters::Player::PlayerHealthController>();
             if (health && states && states->CurrentGameState() == Korvel::GameState::Gameplay)
                 _lowestHealth = std::min(_lowestHealth, health->CurrentHealth() / health->MaxHealth());
         }
@@ -212,7 +214,6 @@ TEST_F(AutoplayDangersTest, LavaASawAndBarrelsOnTheWayCostLittleHealth) {
     EXPECT_GT(_lowestHealth, 0.5f) << Report();
 }
 
-
 TEST_F(AutoplayDangersTest, ASwordsmanBetweenTwoSawsIsReachedOverTheFirstSaw) {
     Build({{"prefabs/hazards/Saw", "SawNear", {2.0f, 0, 0}},
            {"prefabs/hazards/Saw", "SawFar", {-1.0f, 0, 0}},
@@ -223,7 +224,9 @@ TEST_F(AutoplayDangersTest, ASwordsmanBetweenTwoSawsIsReachedOverTheFirstSaw) {
 }
 
 TEST_F(AutoplayDangersTest, ABomberInACrowdIsLeftToBlowUpItsNeighbours) {
-    Build({{kBomber, "Bomber", {-2.0f, 0, 0}}, {kMelee, "Swordsman", {-3.0f, 0, 0}}, {kNeutral, "Far", {-6.0f, 0, 0}}});
+    Build({{kBomber, "Bomber", {-2.0f, 0, 0}},
+           {kMelee, "Swordsman", {-3.0f, 0, 0}},
+           {kNeutral, "Far", {-6.0f, 0, 0}}});
     ASSERT_TRUE(PlayFirstLevel(40)) << Report();
     EXPECT_EQ(_bot.levelsLost(), 0) << Report();
     EXPECT_GT(_lowestHealth, 0.7f) << Report();

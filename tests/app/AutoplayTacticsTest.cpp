@@ -54,8 +54,7 @@ TEST_P(AutoplayFoeChoice, ShootersFirstThenTheNearestNeverTheDyingOrThoseInABlas
 INSTANTIATE_TEST_SUITE_P(
     Cases, AutoplayFoeChoice,
     ::testing::Values(
-        FoeCase{"NoFoes", {}, {}, -1},
-        FoeCase{"TheNearest", {Foe(-4), Foe(-1.5f), Foe(3)}, {}, 1},
+        FoeCase{"NoFoes", {}, {}, -1}, FoeCase{"TheNearest", {Foe(-4), Foe(-1.5f), Foe(3)}, {}, 1},
         FoeCase{"AFoeHighAboveCountsItsHeight", {Foe(-2, 4.5f), Foe(3.5f, 1.6f)}, {}, 1},
         FoeCase{"AShooterBeforeACloserSwordsman", {Foe(-1.5f), Foe(-5, 1.6f, true)}, {}, 1},
         FoeCase{"ButNotAShooterFarAcrossTheLevel", {Foe(-1.5f), Foe(-9, 1.6f, true)}, {}, 0},
@@ -141,11 +140,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(AutoplayCalm, FarDangersLeaveTheStrikeAlone) {
     BattleView view = WithFoe({});
     view.blasts = {{{-10, 1, 0}, 5}};
-    view.shots = {{{-4, 1, 0}, {-10, 0, 0}},    // flying away
-                  {{-9, 1, 0}, {10, 0, 0}},     // on target but 0.9 s out
-                  {{-3, 4, 0}, {10, 0, 0}}};    // passing 3 m above
+    view.shots = {{{-4, 1, 0}, {-10, 0, 0}},  // flying away
+                  {{-9, 1, 0}, {10, 0, 0}},   // on target but 0.9 s out
+                  {{-3, 4, 0}, {10, 0, 0}}};  // passing 3 m above
     view.saws = {{{2.5f, 1, 0}, 0.5f}};
-    view.barrels = {{{1, 0.4f, 0}, 0.4f}};     // armed barrels only matter once they burn
+    view.barrels = {{{1, 0.4f, 0}, 0.4f}};      // armed barrels only matter once they burn
     view.lava = {{{3, -0.5f, -1}, {6, 0, 1}}};  // beside the fighter
     const Tactic tactic = ChooseTactic(view);
     EXPECT_EQ(tactic.kind, Tactic::Kind::Strike);

@@ -47,8 +47,8 @@ void EnemyInitializer::CheckLevelPassage() {
 }
 
 void EnemyInitializer::OnLevelStart() {
-    // The request made behind the failed screen was swallowed (a completion after a failure raises nothing), so
-    // without this the revived fighter would stand in an empty level that can never end. A level without
+    // The request made behind the failed screen was swallowed (a completion after a failure raises nothing),
+    // so without this the revived fighter would stand in an empty level that can never end. A level without
     // enemies is not this root's to complete.
     if (_enemyCount > 0) CheckLevelPassage();
 }

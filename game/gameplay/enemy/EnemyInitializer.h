@@ -1,6 +1,6 @@
 // On a level's root: wires every enemy of the level to the fighter and the level's block drop, and completes
-// the level once as many enemies have died as it holds. A last death that comes after the fighter's (a bomber's
-// blast counts its own kill seconds later) is held until the revive brings the level back into play.
+// the level once as many enemies have died as it holds. A last death that comes after the fighter's (a
+// bomber's blast counts its own kill seconds later) is held until the revive brings the level back into play.
 #pragma once
 
 #include <vector>
