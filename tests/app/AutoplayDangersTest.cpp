@@ -28,26 +28,15 @@
 #include "game/gameplay/player/PlayerHealthController.h"
 #include "game/gameplay/player/RageModeController.h"
 #include "game/save/GameSaveManager.h"
+#include "tests/engine/services/TestDataDir.h"
 
 using namespace DEV::Scripts;
 using nlohmann::json;
 
 namespace {
 
-std::filesystem::path FreshDir(const std::string& name) {
-    const char* tmp = std::getenv("JB_TEST_TMP");
-    auto dir = std::filesystem::path(tmp ? tmp : "/tmp") / (name + "-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
-}
-
-std::string ReadText(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using JbTest::FreshDir;
+using JbTest::ReadText;
 
 /// One object placed in a fixture level: a prefab, or a plain static block when prefab is empty.
 struct Piece {

@@ -37,26 +37,16 @@
 #include "game/save/GameSaveManager.h"
 #include "game/services/InterstitialShower.h"
 #include "game/ui/gameplay/RageModeButton.h"
+#include "tests/engine/render/RenderTestSupport.h"
+#include "tests/engine/services/TestDataDir.h"
 
 using namespace DEV::Scripts;
 using Korvel::GameState;
 
 namespace {
 
-std::filesystem::path FreshDir(const std::string& name) {
-    const char* tmp = std::getenv("JB_TEST_TMP");
-    auto dir = std::filesystem::path(tmp ? tmp : "/tmp") / (name + "-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
-}
-
-std::string ReadText(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using JbTest::FreshDir;
+using JbTest::ReadText;
 
 /// The boot of the executable with the bot joined to the loop after it, as --autoplay does.
 class AutoplayTest : public ::testing::Test {
@@ -239,18 +229,12 @@ class AutoplayDrawTest : public AutoplayTest {
 protected:
     void SetUp() override {
         AutoplayTest::SetUp();
-        const char* display = std::getenv("DISPLAY");
-        if (!display || !*display) GTEST_SKIP() << "No DISPLAY: GPU tests run under xvfb-run (make test)";
-        Engine::WindowDef def;
-        def.msaaSamples = 0;
-        def.pauseOnFocusLoss = false;
+        JB_SKIP_WITHOUT_DISPLAY();
         std::string error;
-        _window = Engine::Window::Open(def, &error);
+        _window = RenderTest::OpenTestWindow(&error);
         ASSERT_TRUE(_window) << error;
         _render = std::make_unique<Engine::RenderSystem>(_window.get());
-        const char* tmp = std::getenv("JB_TEST_TMP");
-        _shots = std::filesystem::path(tmp ? tmp : "/tmp") / "screens";
-        std::filesystem::create_directories(_shots);
+        _shots = RenderTest::TempDir("screens");
     }
     void TearDown() override {
         StopDrawing();

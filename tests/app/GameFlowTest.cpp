@@ -44,6 +44,7 @@
 #include "game/ui/framework/UIFacade.h"
 #include "game/ui/loading/LoadingCanvas.h"
 #include "game/ui/screens/PopupRewardScreen.h"
+#include "tests/engine/services/TestDataDir.h"
 
 using namespace DEV::Scripts;
 using Korvel::EventManager;
@@ -55,9 +56,7 @@ namespace {
 class GameFlowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const char* tmp = std::getenv("JB_TEST_TMP");
-        _dir = std::filesystem::path(tmp ? tmp : "/tmp") / ("flow-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(_dir);
+        _dir = JbTest::FreshDir("flow");
         ASSERT_TRUE(Engine::DataDir::SetPath(_dir.string()));
         Engine::Log::SetFile(Engine::DataDir::File("log.txt"));
         Engine::Log::SetConsole(false);

@@ -54,6 +54,7 @@
 #include "game/services/ads/InGameAdSurface.h"
 #include "game/ui/screens/ProgressController.h"
 #include "game/ui/screens/ProgressIndicator.h"
+#include "tests/engine/services/TestDataDir.h"
 
 using namespace DEV::Scripts;
 using Engine::Vector3;
@@ -63,21 +64,14 @@ namespace Level = Gameplay::Level;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
+using JbTest::ReadText;
 
-std::string ReadText(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+constexpr double kFrame = 1.0 / 60.0;
 
 class ShippedLevelsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const char* tmp = std::getenv("JB_TEST_TMP");
-        _dir = std::filesystem::path(tmp ? tmp : "/tmp") / ("levels-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(_dir);
+        _dir = JbTest::FreshDir("levels");
         ASSERT_TRUE(Engine::DataDir::SetPath(_dir.string()));
         Engine::Log::SetFile(Engine::DataDir::File("log.txt"));
         Engine::Log::SetConsole(false);

@@ -30,6 +30,7 @@
 #include "game/gameplay/player/PlayerMovementController.h"
 #include "game/presentation/CameraController.h"
 #include "game/save/GameSaveManager.h"
+#include "tests/engine/services/TestDataDir.h"
 
 using namespace DEV::Scripts;
 using Engine::Vector3;
@@ -43,9 +44,7 @@ constexpr const char* kWeapon = "Body/Hip/Spine/Chest/UpperArm_R/LowerArm_R/Hand
 class TutorialLevelsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const char* tmp = std::getenv("JB_TEST_TMP");
-        _dir = std::filesystem::path(tmp ? tmp : "/tmp") / ("tutorial-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(_dir);
+        _dir = JbTest::FreshDir("tutorial");
         ASSERT_TRUE(Engine::DataDir::SetPath(_dir.string()));
         Engine::Log::SetConsole(false);
         Engine::Time::ResetClock();

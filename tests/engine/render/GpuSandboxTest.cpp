@@ -28,17 +28,11 @@ namespace {
 class GpuSandboxTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const char* display = std::getenv("DISPLAY");
-        if (!display || !*display) GTEST_SKIP() << "No DISPLAY: GPU tests run under xvfb-run (make test)";
+        JB_SKIP_WITHOUT_DISPLAY();
         Time::ResetClock();
         RenderSettings::Reset();
-        WindowDef def;
-        def.width = 270;
-        def.height = 480;
-        def.msaaSamples = 0;
-        def.pauseOnFocusLoss = false;
         std::string error;
-        window = Window::Open(def, &error);
+        window = RenderTest::OpenTestWindow(&error, 270, 480);
         ASSERT_TRUE(window) << error;
         render = std::make_unique<RenderSystem>(window.get());
         ASSERT_FALSE(render->isNull()) << "the GL backend did not start";

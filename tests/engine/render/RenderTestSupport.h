@@ -1,15 +1,41 @@
-// Helpers shared by the render tests: a temporary folder, and pixel reads from captured frames.
+// Helpers shared by the tests that draw: a window under Xvfb, a temporary folder, and pixel reads from
+// captured frames.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/Window.h"
+
+/// Skips the test when there is no X display (make test runs the suites under xvfb-run).
+#define JB_SKIP_WITHOUT_DISPLAY() \
+    if (!RenderTest::HasDisplay()) GTEST_SKIP() << "No DISPLAY: GPU tests run under xvfb-run (make test)"
 
 namespace RenderTest {
+
+/// Whether an X display is there to open windows on.
+inline bool HasDisplay() {
+    const char* display = std::getenv("DISPLAY");
+    return display && *display;
+}
+
+/// A window for a test: no multisampling, so captures are exact, and no pause when another test's window
+/// takes the focus. Null, with the reason in `error`, when it cannot open.
+inline std::unique_ptr<Engine::Window> OpenTestWindow(std::string* error, int width = 540, int height = 960) {
+    Engine::WindowDef def;
+    def.width = width;
+    def.height = height;
+    def.msaaSamples = 0;
+    def.pauseOnFocusLoss = false;
+    return Engine::Window::Open(def, error);
+}
 
 /// The test's scratch folder (JB_TEST_TMP when set, else a fresh one under the system temp dir).
 inline std::string TempDir(const std::string& leaf) {

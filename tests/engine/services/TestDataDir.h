@@ -3,6 +3,7 @@
 #pragma once
 
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -42,6 +43,18 @@ public:
 private:
     std::string _path;
 };
+
+/// A folder named after the suite and the process under JB_TEST_TMP (or the system's temp folder), emptied
+/// first and kept afterwards, so the save and the log of a failed run can still be read.
+inline std::filesystem::path FreshDir(const std::string& name) {
+    const char* root = std::getenv("JB_TEST_TMP");
+    const std::filesystem::path base =
+        root && *root ? std::filesystem::path(root) : std::filesystem::temp_directory_path();
+    auto dir = base / (name + "-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
 
 /// Writes a file's bytes exactly (tests that plant damaged files).
 inline void WriteText(const std::string& path, const std::string& text) {

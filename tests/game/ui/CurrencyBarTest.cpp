@@ -18,6 +18,7 @@
 #include "game/ui/screens/ConstantScreen.h"
 #include "game/ui/screens/CurrencyAnimator.h"
 #include "game/util/TextFormattingExtensions.h"
+#include "tests/engine/render/RenderTestSupport.h"
 #include "tests/game/ui/UIFacadeScene.h"
 
 namespace screenstest {
@@ -108,26 +109,17 @@ TEST_F(CurrencyBar, AGainFliesIntoTheBarAndLandsWithItsPulse) {
 }
 
 TEST_F(CurrencyBar, DrawnUnderXvfb) {
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display) GTEST_SKIP() << "No DISPLAY: GPU tests run under xvfb-run (make test)";
+    JB_SKIP_WITHOUT_DISPLAY();
     BootBar();
-    WindowDef def;
-    def.width = 540;
-    def.height = 960;
-    def.msaaSamples = 0;
-    def.pauseOnFocusLoss = false;
     std::string error;
-    auto win = Window::Open(def, &error);
+    auto win = RenderTest::OpenTestWindow(&error);
     ASSERT_TRUE(win) << error;
     RenderSystem render(win.get());
     CanvasSystem canvases;
     loop.AddSystem(win.get());
     loop.AddSystem(&canvases);
     loop.AddSystem(&render);
-    const char* base = std::getenv("JB_TEST_TMP");
-    const std::filesystem::path dir =
-        std::filesystem::path(base && *base ? base : std::filesystem::temp_directory_path().string()) / "ui";
-    std::filesystem::create_directories(dir);
+    const std::filesystem::path dir = RenderTest::TempDir("ui");
     auto capture = [&](const std::string& name, std::vector<uint8_t>& rgba) {
         const std::string path = (dir / name).string();
         render.RequestScreenshot(path);

@@ -11,6 +11,7 @@
 #include "game/ui/gameplay/ComboText.h"
 #include "game/ui/gameplay/GameplayScreen.h"
 #include "game/ui/gameplay/Vignette.h"
+#include "tests/engine/render/RenderTestSupport.h"
 #include "tests/game/ui/UIFacadeScene.h"
 
 namespace screenstest {
@@ -22,13 +23,9 @@ class GameplayHudDrawTest : public UIFacadeScene {
 protected:
     void SetUp() override {
         UIFacadeScene::SetUp();
-        const char* display = std::getenv("DISPLAY");
-        if (!display || !*display) GTEST_SKIP() << "No DISPLAY: GPU tests run under xvfb-run (make test)";
-        WindowDef def;
-        def.msaaSamples = 0;
-        def.pauseOnFocusLoss = false;
+        JB_SKIP_WITHOUT_DISPLAY();
         std::string error;
-        window = Window::Open(def, &error);
+        window = RenderTest::OpenTestWindow(&error);
         ASSERT_TRUE(window) << error;
         render = std::make_unique<RenderSystem>(window.get());
         ASSERT_FALSE(render->isNull());
@@ -67,9 +64,7 @@ TEST_F(GameplayHudDrawTest, ACombinationAndADamageFlashOverTheFirstLevel) {
     }
     RunSeconds(0.2);  // the combo has popped in, the flash is near its height
 
-    const std::filesystem::path dir =
-        std::filesystem::path(std::getenv("JB_TEST_TMP") ? std::getenv("JB_TEST_TMP") : "/tmp") / "screens";
-    std::filesystem::create_directories(dir);
+    const std::filesystem::path dir = RenderTest::TempDir("screens");
     const std::string path = (dir / "hud_combo.png").string();
     render->RequestScreenshot(path);
     loop.RunFrames(1);

@@ -33,6 +33,7 @@
 #include "game/ui/framework/FrameworkRegistration.h"
 #include "game/ui/framework/Popup.h"
 #include "game/ui/framework/UIScale.h"
+#include "tests/engine/render/RenderTestSupport.h"
 
 using namespace Engine;
 using namespace DEV::Scripts::UI;
@@ -144,15 +145,9 @@ TEST_F(SampleScreenTest, WidgetsComeWiredFromDataAndThePopupOpensAndCloses) {
 }
 
 TEST_F(SampleScreenTest, DrawnUnderXvfb) {
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display) GTEST_SKIP() << "No DISPLAY: GPU tests run under xvfb-run (make test)";
-    WindowDef def;
-    def.width = 540;
-    def.height = 960;
-    def.msaaSamples = 0;
-    def.pauseOnFocusLoss = false;
+    JB_SKIP_WITHOUT_DISPLAY();
     std::string error;
-    auto win = Window::Open(def, &error);
+    auto win = RenderTest::OpenTestWindow(&error);
     ASSERT_TRUE(win) << error;
     RenderSystem render(win.get());
     ASSERT_FALSE(render.isNull());
@@ -162,10 +157,7 @@ TEST_F(SampleScreenTest, DrawnUnderXvfb) {
     loop.AddSystem(&render);
     GameObject* root = Spawn();
     ASSERT_TRUE(root);
-    const char* base = std::getenv("JB_TEST_TMP");
-    const std::filesystem::path dir =
-        std::filesystem::path(base && *base ? base : std::filesystem::temp_directory_path().string()) / "ui";
-    std::filesystem::create_directories(dir);
+    const std::filesystem::path dir = RenderTest::TempDir("ui");
     struct Shot {
         std::vector<uint8_t> rgba;
         int w = 0, h = 0;

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "game/ui/loading/GameLoadingScreen.h"
 #include "game/ui/loading/LevelTransitionScreen.h"
+#include "tests/engine/render/RenderTestSupport.h"
 #include "tests/game/ui/UIFacadeScene.h"
 
 namespace screenstest {
@@ -34,25 +35,16 @@ class UIFacadeDrawTest : public UIFacadeScene {
 protected:
     void SetUp() override {
         UIFacadeScene::SetUp();
-        const char* display = std::getenv("DISPLAY");
-        if (!display || !*display) GTEST_SKIP() << "No DISPLAY: GPU tests run under xvfb-run (make test)";
-        WindowDef def;
-        def.width = 540;
-        def.height = 960;
-        def.msaaSamples = 0;
-        def.pauseOnFocusLoss = false;
+        JB_SKIP_WITHOUT_DISPLAY();
         std::string error;
-        window = Window::Open(def, &error);
+        window = RenderTest::OpenTestWindow(&error);
         ASSERT_TRUE(window) << error;
         render = std::make_unique<RenderSystem>(window.get());
         ASSERT_FALSE(render->isNull());
         loop.AddSystem(window.get());
         loop.AddSystem(&canvases);
         loop.AddSystem(render.get());
-        const char* base = std::getenv("JB_TEST_TMP");
-        dir = std::filesystem::path(base && *base ? base : std::filesystem::temp_directory_path().string()) /
-              "screens";
-        std::filesystem::create_directories(dir);
+        dir = RenderTest::TempDir("screens");
     }
     void TearDown() override {
         if (render) {

@@ -55,15 +55,9 @@ protected:
 };
 
 TEST_F(BarrelChainDrawTest, TheBlastReadsAtAGlance) {
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display) GTEST_SKIP() << "No DISPLAY: GPU tests run under xvfb-run (make test)";
-    WindowDef def;
-    def.width = 540;
-    def.height = 960;
-    def.msaaSamples = 0;
-    def.pauseOnFocusLoss = false;
+    JB_SKIP_WITHOUT_DISPLAY();
     std::string error;
-    window = Window::Open(def, &error);
+    window = RenderTest::OpenTestWindow(&error);
     ASSERT_TRUE(window) << error;
     render = std::make_unique<RenderSystem>(window.get());
     ASSERT_FALSE(render->isNull());

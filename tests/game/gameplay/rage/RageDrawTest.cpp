@@ -12,6 +12,7 @@
 #include "engine/ui/CanvasSystem.h"
 #include "game/gameplay/enemy/EnemyInitializer.h"
 #include "game/gameplay/player/PlayerEffectsController.h"
+#include "tests/engine/render/RenderTestSupport.h"
 #include "tests/game/gameplay/rage/RageTestKit.h"
 
 namespace ragetest {
@@ -41,25 +42,16 @@ class RageDraw : public screenstest::UIFacadeScene {
 protected:
     void SetUp() override {
         UIFacadeScene::SetUp();
-        const char* display = std::getenv("DISPLAY");
-        if (!display || !*display) GTEST_SKIP() << "No DISPLAY: GPU tests run under xvfb-run (make test)";
-        WindowDef def;
-        def.width = 540;
-        def.height = 960;
-        def.msaaSamples = 0;
-        def.pauseOnFocusLoss = false;
+        JB_SKIP_WITHOUT_DISPLAY();
         std::string error;
-        window = Window::Open(def, &error);
+        window = RenderTest::OpenTestWindow(&error);
         ASSERT_TRUE(window) << error;
         render = std::make_unique<RenderSystem>(window.get());
         loop.AddSystem(&physics);
         loop.AddSystem(window.get());
         loop.AddSystem(&canvases);
         loop.AddSystem(render.get());
-        const char* base = std::getenv("JB_TEST_TMP");
-        dir = std::filesystem::path(base && *base ? base : std::filesystem::temp_directory_path().string()) /
-              "rage";
-        std::filesystem::create_directories(dir);
+        dir = RenderTest::TempDir("rage");
     }
     void TearDown() override {
         if (render) {
