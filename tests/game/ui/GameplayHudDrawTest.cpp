@@ -19,10 +19,10 @@ namespace {
 
 using DEV::Scripts::UI::GameplayScreenOf;
 
-class GameplayHudDrawTest : public UIFacadeScene {
+class GameplayHudDrawTest : public UIFacadeFightScene {
 protected:
     void SetUp() override {
-        UIFacadeScene::SetUp();
+        UIFacadeFightScene::SetUp();
         JB_SKIP_WITHOUT_DISPLAY();
         std::string error;
         window = RenderTest::OpenTestWindow(&error);
@@ -30,23 +30,22 @@ protected:
         render = std::make_unique<RenderSystem>(window.get());
         ASSERT_FALSE(render->isNull());
         for (EngineSystem* system :
-             std::initializer_list<EngineSystem*>{&physics, window.get(), &canvases, render.get()})
+             std::initializer_list<EngineSystem*>{window.get(), &canvases, render.get()})
             loop.AddSystem(system);
     }
     void TearDown() override {
         if (render) {
             for (EngineSystem* system :
-                 std::initializer_list<EngineSystem*>{render.get(), &canvases, window.get(), &physics})
+                 std::initializer_list<EngineSystem*>{render.get(), &canvases, window.get()})
                 loop.RemoveSystem(system);
         }
-        UIFacadeScene::TearDown();
+        UIFacadeFightScene::TearDown();
         render.reset();
         window.reset();
     }
 
     std::unique_ptr<Window> window;
     std::unique_ptr<RenderSystem> render;
-    PhysicsWorld physics;
     CanvasSystem canvases;
 };
 

@@ -21,16 +21,8 @@ using DEV::Scripts::UI::Vignette;
 constexpr const char* kChest = "Body/Hip/Spine/Chest/Mesh";
 constexpr const char* kBlade = "Body/Hip/Spine/Chest/UpperArm_R/LowerArm_R/Hand_R/Weapon/Blade/Edge";
 
-class GameplayHudFighterTest : public UIFacadeScene {
+class GameplayHudFighterTest : public UIFacadeFightScene {
 protected:
-    void SetUp() override {
-        UIFacadeScene::SetUp();
-        loop.AddSystem(&physics);
-    }
-    void TearDown() override {
-        UIFacadeScene::TearDown();
-        loop.RemoveSystem(&physics);
-    }
     /// The fighter built into the game scene with the scene's services.
     void SpawnFighter() {
         InstantiateParams params;
@@ -49,7 +41,6 @@ protected:
         return t ? t->gameObject()->GetComponent<MeshRenderer>() : nullptr;
     }
 
-    PhysicsWorld physics;
     GameObject* fighter = nullptr;
     PlayerHealthController* health = nullptr;
     DamageEffectCharacter* flash = nullptr;

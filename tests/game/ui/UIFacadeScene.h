@@ -23,6 +23,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/services/PreferenceStore.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Localization.h"
@@ -211,6 +212,21 @@ protected:
     int loadsCompleted = 0;
     /// Runs on the save record before anything reads it (keys held, level reached).
     std::function<void(GameSaveManager&)> prepareSave;
+};
+
+/// The same scene with a physics world stepping in the loop, for fights in the shipped game scene.
+class UIFacadeFightScene : public UIFacadeScene {
+protected:
+    void SetUp() override {
+        UIFacadeScene::SetUp();
+        loop.AddSystem(&physics);
+    }
+    void TearDown() override {
+        UIFacadeScene::TearDown();
+        loop.RemoveSystem(&physics);
+    }
+
+    PhysicsWorld physics;
 };
 
 }  // namespace screenstest

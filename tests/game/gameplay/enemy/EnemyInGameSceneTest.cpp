@@ -16,18 +16,7 @@ namespace {
 namespace Enemy = DEV::Scripts::Gameplay::Characters::Enemy;
 using DEV::Scripts::UI::GameplayScreenOf;
 
-class EnemyInGameSceneTest : public UIFacadeScene {
-protected:
-    void SetUp() override {
-        UIFacadeScene::SetUp();
-        loop.AddSystem(&physics);
-    }
-    void TearDown() override {
-        UIFacadeScene::TearDown();
-        loop.RemoveSystem(&physics);
-    }
-    PhysicsWorld physics;
-};
+using EnemyInGameSceneTest = UIFacadeFightScene;
 
 TEST_F(EnemyInGameSceneTest, AHeadshotBleedsFromTheScenesPoolAndCountsOnTheHud) {
     BootWith("test/screens/LevelManager_Base", "test/screens/ContentLoader_Game");  // the shipped game scene

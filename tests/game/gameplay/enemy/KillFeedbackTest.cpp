@@ -22,17 +22,8 @@ namespace {
 namespace Enemy = DEV::Scripts::Gameplay::Characters::Enemy;
 using DEV::Scripts::UI::GameplayScreenOf;
 
-class KillFeedbackTest : public UIFacadeScene {
+class KillFeedbackTest : public UIFacadeFightScene {
 protected:
-    void SetUp() override {
-        UIFacadeScene::SetUp();
-        loop.AddSystem(&physics);
-    }
-    void TearDown() override {
-        UIFacadeScene::TearDown();
-        loop.RemoveSystem(&physics);
-    }
-
     /// Builds a shipped enemy away from the level's own things, arms it as a revive would, and kills it with
     /// one blow on its hip.
     void KillAnEnemy() {
@@ -54,7 +45,6 @@ protected:
     }
     std::string ComboLabel() const { return Get<Text>("Gameplay/Combo/Content/Label")->text(); }
 
-    PhysicsWorld physics;
     int spawned = 0;
 };
 

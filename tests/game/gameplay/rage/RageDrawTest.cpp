@@ -38,16 +38,15 @@ struct Capture {
     }
 };
 
-class RageDraw : public screenstest::UIFacadeScene {
+class RageDraw : public screenstest::UIFacadeFightScene {
 protected:
     void SetUp() override {
-        UIFacadeScene::SetUp();
+        UIFacadeFightScene::SetUp();
         JB_SKIP_WITHOUT_DISPLAY();
         std::string error;
         window = RenderTest::OpenTestWindow(&error);
         ASSERT_TRUE(window) << error;
         render = std::make_unique<RenderSystem>(window.get());
-        loop.AddSystem(&physics);
         loop.AddSystem(window.get());
         loop.AddSystem(&canvases);
         loop.AddSystem(render.get());
@@ -58,9 +57,8 @@ protected:
             loop.RemoveSystem(render.get());
             loop.RemoveSystem(&canvases);
             loop.RemoveSystem(window.get());
-            loop.RemoveSystem(&physics);
         }
-        UIFacadeScene::TearDown();
+        UIFacadeFightScene::TearDown();
         render.reset();
         window.reset();
     }
@@ -74,7 +72,6 @@ protected:
         return shot;
     }
 
-    PhysicsWorld physics;
     std::unique_ptr<Window> window;
     std::unique_ptr<RenderSystem> render;
     CanvasSystem canvases;
