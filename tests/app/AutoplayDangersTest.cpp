@@ -28,7 +28,7 @@
 #include "game/gameplay/player/PlayerHealthController.h"
 #include "game/gameplay/player/RageModeController.h"
 #include "game/save/GameSaveManager.h"
-#include "tests/engine/services/TestDataDir.h"
+#include "tests/app/BootedGame.h"
 
 using namespace DEV::Scripts;
 using nlohmann::json;
@@ -66,7 +66,7 @@ json PieceJson(const Piece& p) {
 
 /// The shipped game, but its first level is the first tutorial's stage (floor, fighter on the right at x 4,
 /// cameras) emptied of enemies and holding the given pieces instead.
-class AutoplayDangersTest : public ::testing::Test {
+class AutoplayDangersTest : public JbTest::BootedGame {
 protected:
     void Build(const std::vector<Piece>& pieces) {
         const std::filesystem::path shipped(JB_DATA_DIR);
@@ -92,32 +92,15 @@ protected:
         level["children"] = children;
         std::ofstream(file) << level.dump(1);
 
-        _dir = FreshDir("autoplay-dangers");
-        ASSERT_TRUE(Engine::DataDir::SetPath(_dir.string()));
-        Engine::Log::SetFile(Engine::DataDir::File("log.txt"));
-        Engine::Log::SetConsole(false);
-        Engine::Time::ResetClock();
-        Engine::Input::Reset();
-        Engine::AdMediation::SetMode("instant");
-        _loop.AddSystem(&_input);
         Jointblade::GameBootDef def;
-        def.synchronousLoads = true;
         def.dataRoot = _root.string();
-        _boot = std::make_unique<Jointblade::GameBoot>(_loop, def);
-        Korvel::EventManager::ResetForTests();
-        ASSERT_TRUE(_boot->Start());
+        ASSERT_NO_FATAL_FAILURE(Boot("autoplay-dangers", def));
         _loop.AddSystem(&_bot);
     }
     void TearDown() override {
         _loop.RemoveSystem(&_bot);
-        Engine::AdMediation::SetMode(Engine::AdMode::Test);
-        _boot.reset();
-        _world.Clear();
-        Korvel::EventManager::ResetForTests();
-        Engine::Input::Reset();
-        Engine::Log::SetFile("");
+        BootedGame::TearDown();
         Gameplay::Characters::Player::RageModeController::DamageBoost = 1;
-        std::filesystem::remove_all(_dir);
         std::filesystem::remove_all(_root);
     }
 
@@ -140,17 +123,12 @@ protected:
         }
         return save->GameSaveData().OverallLevel >= 1;
     }
-    std::string Log() const { return ReadText(_dir / "log.txt"); }
     std::string Report() const {
         return "won " + std::to_string(_bot.levelsWon()) + ", lost " + std::to_string(_bot.levelsLost()) +
                ", lowest health " + std::to_string(_lowestHealth) + "; " + _bot.Summary();
     }
 
-    std::filesystem::path _root, _dir;
-    Engine::World _world;
-    Engine::FrameLoop _loop{_world};
-    Engine::InputSystem _input;
-    std::unique_ptr<Jointblade::GameBoot> _boot;
+    std::filesystem::path _root;
     Jointblade::AutoplayBot _bot;
     std::vector<std::string> _deaths;
     float _lowestHealth = 1;
@@ -168,7 +146,7 @@ TEST_F(AutoplayDangersTest, TheShooterDiesFirstThoughAnotherEnemyStandsCloser) {
     ASSERT_EQ(_deaths.size(), 2u);
     EXPECT_EQ(_deaths.front(), "Gunman");
     EXPECT_EQ(_bot.levelsLost(), 0) << Report();
-    EXPECT_EQ(Log().find(" ERROR "), std::string::npos);
+    EXPECT_EQ(LogText().find(" ERROR "), std::string::npos);
 }
 
 TEST_F(AutoplayDangersTest, TheFighterIsClearOfTheBombersBlastWhenItGoesOff) {

@@ -37,8 +37,8 @@
 #include "game/save/GameSaveManager.h"
 #include "game/services/InterstitialShower.h"
 #include "game/ui/gameplay/RageModeButton.h"
+#include "tests/app/BootedGame.h"
 #include "tests/engine/render/RenderTestSupport.h"
-#include "tests/engine/services/TestDataDir.h"
 
 using namespace DEV::Scripts;
 using Korvel::GameState;
@@ -49,57 +49,24 @@ using JbTest::FreshDir;
 using JbTest::ReadText;
 
 /// The boot of the executable with the bot joined to the loop after it, as --autoplay does.
-class AutoplayTest : public ::testing::Test {
+class AutoplayTest : public JbTest::BootedGame {
 protected:
     void SetUp() override {
-        _dir = FreshDir("autoplay");
-        ASSERT_TRUE(Engine::DataDir::SetPath(_dir.string()));
-        Engine::Log::SetFile(Engine::DataDir::File("log.txt"));
-        Engine::Log::SetConsole(false);
-        Engine::Time::ResetClock();
-        Engine::Input::Reset();
-        Engine::AdMediation::SetMode("instant");
-        // The advert pacing is one count for the whole run: a test after another would meet its interstitial.
-        Services::InterstitialShower::TimeSinceTheLastAdWasShown = 0;
-        _loop.AddSystem(&_input);
-        Jointblade::GameBootDef def;
-        def.synchronousLoads = true;
-        _boot = std::make_unique<Jointblade::GameBoot>(_loop, def);
-        Korvel::EventManager::ResetForTests();
-        ASSERT_TRUE(_boot->Start());
+        ASSERT_NO_FATAL_FAILURE(Boot("autoplay"));
         _loop.AddSystem(&_bot);
     }
     void TearDown() override {
         _loop.RemoveSystem(&_bot);
-        Engine::AdMediation::SetMode(Engine::AdMode::Test);
-        _boot.reset();
-        _world.Clear();
-        Korvel::EventManager::ResetForTests();
-        Engine::Input::Reset();
-        Engine::Log::SetFile("");
-        std::filesystem::remove_all(_dir);
+        BootedGame::TearDown();
     }
-    Core::GameStateManager* States() { return _world.FindObjectOfType<Core::GameStateManager>(true); }
-    GameState State() { return States() ? States()->CurrentGameState() : GameState::LevelLoading; }
     std::string LevelName() {
-        auto* loader = _world.FindObjectOfType<Core::ContentLoader>(true);
+        auto* loader = Loader();
         return loader && loader->LoadedLevel() ? loader->LoadedLevel()->gameObject()->name() : "";
     }
     Save::GameSaveManager* SaveManager() {
         return Engine::ServiceContainer::Current()->Resolve<Save::GameSaveManager>();
     }
-    template <typename P>
-    bool RunUntil(P done, int maxFrames) {
-        for (int i = 0; i < maxFrames && !done(); ++i)
-            _loop.Tick(1.0 / 60.0);
-        return done();
-    }
 
-    std::filesystem::path _dir;
-    Engine::World _world;
-    Engine::FrameLoop _loop{_world};
-    Engine::InputSystem _input;
-    std::unique_ptr<Jointblade::GameBoot> _boot;
     Jointblade::AutoplayBot _bot;
 };
 

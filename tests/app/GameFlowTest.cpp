@@ -44,7 +44,7 @@
 #include "game/ui/framework/UIFacade.h"
 #include "game/ui/loading/LoadingCanvas.h"
 #include "game/ui/screens/PopupRewardScreen.h"
-#include "tests/engine/services/TestDataDir.h"
+#include "tests/app/BootedGame.h"
 
 using namespace DEV::Scripts;
 using Korvel::EventManager;
@@ -53,63 +53,22 @@ using Korvel::GameState;
 
 namespace {
 
-class GameFlowTest : public ::testing::Test {
+class GameFlowTest : public JbTest::BootedGame {
 protected:
-    void SetUp() override {
-        _dir = JbTest::FreshDir("flow");
-        ASSERT_TRUE(Engine::DataDir::SetPath(_dir.string()));
-        Engine::Log::SetFile(Engine::DataDir::File("log.txt"));
-        Engine::Log::SetConsole(false);
-        Engine::Time::ResetClock();
-        // What `--ads instant` selects: every request is filled and finished at once.
-        Engine::AdMediation::SetMode("instant");
-        _loop.AddSystem(&_input);
-        Jointblade::GameBootDef def;
-        def.synchronousLoads = true;
-        _boot = std::make_unique<Jointblade::GameBoot>(_loop, def);
-        // A fresh bus per boot: the listeners below belong to this fixture and must not outlive it.
-        EventManager::ResetForTests();
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(Boot("flow")); }
+    /// Every event the game raises, by name, from the start of the boot.
+    void OnFreshBus() override {
         for (int n = 0; n <= 26; ++n) {
             const auto name = static_cast<EventName>(n);
             EventManager::Subscribe(name, [this, name] { _events.push_back(Korvel::ToString(name)); });
         }
-        ASSERT_TRUE(_boot->Start());
-    }
-    void TearDown() override {
-        Engine::AdMediation::SetMode(Engine::AdMode::Test);
-        _boot.reset();
-        _world.Clear();
-        Engine::Log::SetFile("");
-        std::filesystem::remove_all(_dir);
-    }
-    Core::GameStateManager* States() { return _world.FindObjectOfType<Core::GameStateManager>(true); }
-    Core::ContentLoader* Loader() { return _world.FindObjectOfType<Core::ContentLoader>(true); }
-    /// Runs frames until the predicate holds; false after the limit.
-    template <typename P>
-    bool RunUntil(P done, int maxFrames = 1200) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            _loop.Tick(1.0 / 60.0);
-        }
-        return done();
-    }
-    std::string LogText() const {
-        std::ifstream in(_dir / "log.txt");
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
     }
     void Touch(Engine::PointerPhase phase) {
         Engine::Input::InjectPointer(
             {0, phase, {Engine::Screen::width() * 0.5f, Engine::Screen::height() * 0.4f}});
-        _loop.Tick(1.0 / 60.0);
+        _loop.Tick(kFrame);
     }
 
-    std::filesystem::path _dir;
-    Engine::World _world;
-    Engine::FrameLoop _loop{_world};
-    Engine::InputSystem _input;
-    std::unique_ptr<Jointblade::GameBoot> _boot;
     std::vector<std::string> _events;
 };
 

@@ -54,7 +54,7 @@
 #include "game/services/ads/InGameAdSurface.h"
 #include "game/ui/screens/ProgressController.h"
 #include "game/ui/screens/ProgressIndicator.h"
-#include "tests/engine/services/TestDataDir.h"
+#include "tests/app/BootedGame.h"
 
 using namespace DEV::Scripts;
 using Engine::Vector3;
@@ -64,51 +64,13 @@ namespace Level = Gameplay::Level;
 
 namespace {
 
-using JbTest::ReadText;
-
-constexpr double kFrame = 1.0 / 60.0;
-
-class ShippedLevelsTest : public ::testing::Test {
+class ShippedLevelsTest : public JbTest::BootedGame {
 protected:
     void SetUp() override {
-        _dir = JbTest::FreshDir("levels");
-        ASSERT_TRUE(Engine::DataDir::SetPath(_dir.string()));
-        Engine::Log::SetFile(Engine::DataDir::File("log.txt"));
-        Engine::Log::SetConsole(false);
-        Engine::Time::ResetClock();
-        Engine::Input::Reset();
-        Engine::AdMediation::SetMode("instant");
-        _loop.AddSystem(&_input);
-        Jointblade::GameBootDef def;
-        def.synchronousLoads = true;
-        _boot = std::make_unique<Jointblade::GameBoot>(_loop, def);
-        Korvel::EventManager::ResetForTests();
-        ASSERT_TRUE(_boot->Start());
+        ASSERT_NO_FATAL_FAILURE(Boot("levels"));
         ASSERT_TRUE(RunUntil([&] { return State() == GameState::MainMenu; }));
     }
-    void TearDown() override {
-        Engine::AdMediation::SetMode(Engine::AdMode::Test);
-        _boot.reset();
-        _world.Clear();
-        Korvel::EventManager::ResetForTests();
-        Engine::Input::Reset();
-        Engine::Log::SetFile("");
-        std::filesystem::remove_all(_dir);
-    }
 
-    GameState State() {
-        auto* states = _world.FindObjectOfType<Core::GameStateManager>(true);
-        return states ? states->CurrentGameState() : GameState::LevelLoading;
-    }
-    Core::ContentLoader* Loader() { return _world.FindObjectOfType<Core::ContentLoader>(true); }
-    template <typename P>
-    bool RunUntil(P done, int maxFrames = 1200) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            _loop.Tick(kFrame);
-        }
-        return done();
-    }
     /// Counts the next level and loads it, back behind the main menu.
     void LoadNext(Save::GameSaveManager& save) {
         save.IncreaseLevel(Korvel::LevelType::Base);
@@ -121,12 +83,6 @@ protected:
                    Loader()->LoadedEnvironment() && State() == GameState::MainMenu;
         }));
     }
-
-    std::filesystem::path _dir;
-    Engine::World _world;
-    Engine::FrameLoop _loop{_world};
-    Engine::InputSystem _input;
-    std::unique_ptr<Jointblade::GameBoot> _boot;
 };
 
 /// What kind of enemy a facade is; the boss is the heavy swordsman.
@@ -266,7 +222,7 @@ TEST_F(ShippedLevelsTest, EveryFightingLevelLoadsWithItsFighterAndEnemiesReadyAn
           "dest box", "coin", "gem", "key", "box", "chest", "med-kit", "weapon try-on", "body try-on"})
         EXPECT_TRUE(used.count(kind)) << "no level has a " << kind;
     EXPECT_GE(ownScenery, 2) << "some levels bring their own environment";
-    EXPECT_EQ(ReadText(_dir / "log.txt").find(" ERROR "), std::string::npos) << ReadText(_dir / "log.txt");
+    EXPECT_EQ(LogText().find(" ERROR "), std::string::npos) << LogText();
 }
 
 }  // namespace

@@ -30,7 +30,7 @@
 #include "game/gameplay/player/PlayerMovementController.h"
 #include "game/presentation/CameraController.h"
 #include "game/save/GameSaveManager.h"
-#include "tests/engine/services/TestDataDir.h"
+#include "tests/app/BootedGame.h"
 
 using namespace DEV::Scripts;
 using Engine::Vector3;
@@ -38,49 +38,21 @@ using Korvel::GameState;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
 constexpr const char* kWeapon = "Body/Hip/Spine/Chest/UpperArm_R/LowerArm_R/Hand_R/Weapon";
 
-class TutorialLevelsTest : public ::testing::Test {
+class TutorialLevelsTest : public JbTest::BootedGame {
 protected:
     void SetUp() override {
-        _dir = JbTest::FreshDir("tutorial");
-        ASSERT_TRUE(Engine::DataDir::SetPath(_dir.string()));
-        Engine::Log::SetConsole(false);
-        Engine::Time::ResetClock();
-        Engine::AdMediation::SetMode("instant");
-        _loop.AddSystem(&_input);
-        Jointblade::GameBootDef def;
-        def.synchronousLoads = true;
-        _boot = std::make_unique<Jointblade::GameBoot>(_loop, def);
-        Korvel::EventManager::ResetForTests();
-        ASSERT_TRUE(_boot->Start());
-        ASSERT_TRUE(
-            RunUntil([&] { return States() && States()->CurrentGameState() == GameState::MainMenu; }));
-    }
-    void TearDown() override {
-        Engine::AdMediation::SetMode(Engine::AdMode::Test);
-        _boot.reset();
-        _world.Clear();
-        std::filesystem::remove_all(_dir);
+        ASSERT_NO_FATAL_FAILURE(Boot("tutorial"));
+        ASSERT_TRUE(RunUntil([&] { return State() == GameState::MainMenu; }));
     }
 
-    Core::GameStateManager* States() { return _world.FindObjectOfType<Core::GameStateManager>(true); }
-    Core::ContentLoader* Loader() { return _world.FindObjectOfType<Core::ContentLoader>(true); }
     Gameplay::Characters::Player::PlayerMovementController* Fighter() {
         return _world.FindObjectOfType<Gameplay::Characters::Player::PlayerMovementController>(true);
     }
     Engine::Rigidbody* Weapon() {
         Engine::Transform* t = Fighter()->transform()->Find(kWeapon);
         return t ? t->gameObject()->GetComponent<Engine::Rigidbody>() : nullptr;
-    }
-    template <typename P>
-    bool RunUntil(P done, int maxFrames = 1200) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            _loop.Tick(kFrame);
-        }
-        return done();
     }
     void Run(int frames) {
         for (int i = 0; i < frames; ++i)
@@ -95,12 +67,6 @@ protected:
     static Vector3 OnScreen(const Vector3& world) {
         return Engine::Camera::main()->WorldToViewportPoint(world);
     }
-
-    std::filesystem::path _dir;
-    Engine::World _world;
-    Engine::FrameLoop _loop{_world};
-    Engine::InputSystem _input;
-    std::unique_ptr<Jointblade::GameBoot> _boot;
 };
 
 TEST_F(TutorialLevelsTest, TheFighterStandsReadyBehindTheMainMenuOfEveryTutorialLevel) {

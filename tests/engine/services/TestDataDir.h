@@ -45,7 +45,7 @@ private:
 };
 
 /// A folder named after the suite and the process under JB_TEST_TMP (or the system's temp folder), emptied
-/// first and kept afterwards, so the save and the log of a failed run can still be read.
+/// first in case a crashed run left it behind. The suite removes it when it is done.
 inline std::filesystem::path FreshDir(const std::string& name) {
     const char* root = std::getenv("JB_TEST_TMP");
     const std::filesystem::path base =
