@@ -45,15 +45,9 @@ std::string ChooseLanguage(const std::string& asked) {
     return "en";
 }
 
-/// Waits for the loader's worker at the start of each frame (headless determinism).
-class LoadBarrier final : public Engine::EngineSystem {
-public:
-    void PollInput() override { Engine::AssetDatabase::Global().WaitIdle(); }
-};
 }  // namespace
 
 struct GameBoot::Systems {
-    LoadBarrier loads;
     Engine::EventSystem events;
     Engine::PhysicsWorld physics;
     Engine::TweenSystem tweens;
@@ -71,7 +65,7 @@ GameBoot::GameBoot(Engine::FrameLoop& loop, const GameBootDef& def)
     Engine::AssetDatabase::Global().SetRoot(root);
     Engine::Localization::LoadDirectory(root + "/locale");
     Engine::Localization::SetLanguage(ChooseLanguage(_def.language));
-    if (_def.synchronousLoads) _loop.AddSystem(&_systems->loads);
+    if (_def.synchronousLoads) Engine::AssetDatabase::Global().SetSynchronous(true);
     _loop.AddSystem(&_systems->events);
     _loop.AddSystem(&_systems->physics);
     _loop.AddSystem(&_systems->tweens);
@@ -92,7 +86,7 @@ GameBoot::~GameBoot() {
     _loop.RemoveSystem(&_systems->tweens);
     _loop.RemoveSystem(&_systems->physics);
     _loop.RemoveSystem(&_systems->events);
-    _loop.RemoveSystem(&_systems->loads);
+    if (_def.synchronousLoads) Engine::AssetDatabase::Global().SetSynchronous(false);
 }
 
 Engine::GameObject* GameBoot::projectContext() const {

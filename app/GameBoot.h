@@ -17,8 +17,8 @@ struct GameBootDef {
     std::string dataRoot;  ///< Folder of the game's data (empty: the build's data/).
     std::string projectContext = "prefabs/ProjectContext";  ///< Prefab holding the project scope.
     std::string firstScene = "scenes/Boot";                 ///< Scene holding the SDK bootstrap.
-    /// Finish background loads before each frame: headless runs on the virtual clock then see every load
-    /// take the same number of frames, whatever the machine's speed.
+    /// Run background loads at once on the main thread: headless runs on the virtual clock then see every
+    /// load end in the frame it starts, whatever the machine's speed.
     bool synchronousLoads = false;
     /// Interface language code; empty takes the system's language when shipped, else English.
     std::string language;

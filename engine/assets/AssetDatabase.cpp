@@ -281,20 +281,28 @@ std::shared_ptr<AsyncState> AssetDatabase::StartAsync(std::type_index type, cons
             return state;
         }
     }
+    std::function<void()> job = [this, state, type, key] {
+        std::string error;
+        auto asset = LoadUntypedTracked(type, key, error, state.get());
+        if (asset)
+            state->Succeed(std::move(asset));
+        else
+            state->Fail(std::move(error));
+    };
     {
         std::lock_guard<std::mutex> lock(_jobMutex);
-        if (!_worker.joinable()) _worker = std::thread([this] { WorkerMain(); });
-        ++_busy;
-        _jobs.push_back([this, state, type, key] {
-            std::string error;
-            auto asset = LoadUntypedTracked(type, key, error, state.get());
-            if (asset)
-                state->Succeed(std::move(asset));
-            else
-                state->Fail(std::move(error));
-        });
+        // A paused database queues even so: the caller wants to see the load before it runs.
+        if (!_synchronous || _paused) {
+            if (!_worker.joinable()) _worker = std::thread([this] { WorkerMain(); });
+            ++_busy;
+            _jobs.push_back(std::move(job));
+            job = nullptr;
+        }
     }
-    _jobCv.notify_one();
+    if (job)
+        job();
+    else
+        _jobCv.notify_one();
     return state;
 }
 
@@ -328,6 +336,12 @@ void AssetDatabase::Resume() {
         _paused = false;
     }
     _jobCv.notify_all();
+}
+
+void AssetDatabase::SetSynchronous(bool synchronous) {
+    WaitIdle();  // what was queued before ends first, in its order
+    std::lock_guard<std::mutex> lock(_jobMutex);
+    _synchronous = synchronous;
 }
 
 void AssetDatabase::WaitIdle() {

@@ -82,6 +82,9 @@ public:
     void Resume();
     /// Waits until every queued background load has finished (shutdown and tests).
     void WaitIdle();
+    /// Runs background loads at once on the calling thread, so they end before their handle is returned:
+    /// headless runs on the virtual clock then see every load end in the same frame, whatever the machine.
+    void SetSynchronous(bool synchronous);
 
     // AssetResolver: used while reading data to resolve keys.
     std::shared_ptr<const void> ResolveAsset(std::type_index type, const std::string& key,
@@ -116,6 +119,7 @@ private:
     std::thread _worker;
     bool _stop = false;
     bool _paused = false;
+    bool _synchronous = false;
     int _busy = 0;
 };
 

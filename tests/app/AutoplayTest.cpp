@@ -231,17 +231,18 @@ protected:
 TEST_F(AutoplayDrawTest, AStrikeSendsASeveredLimbFlyingOffTheEnemy) {
     namespace Enemy = Gameplay::Characters::Enemy;
     ASSERT_TRUE(RunUntil([&] { return State() == GameState::Gameplay; }, 600));
-    // The first part to break off, the first lesson's head, is thrown upwards from the neck; the kill-cam's
-    // slow motion lets it rise clear of the body, between the praise and the falling torso.
+    // The first part thrown hard upwards, a lesson's head knocked off at the neck; the kill-cam's slow motion
+    // lets it rise clear of the body, between the praise and the falling torso. (A glancing kill lifts the
+    // head only a little: the bot's first in the first lesson is one.)
     Engine::Handle<Enemy::SeparatedPart> piece;
     ASSERT_TRUE(RunUntil(
         [&] {
             for (Enemy::SeparatedPart* part : _world.FindObjectsOfType<Enemy::SeparatedPart>())
-                if (part->Rigidbody() && part->Rigidbody()->velocity().y > 1.0f) piece = part;
+                if (part->Rigidbody() && part->Rigidbody()->velocity().y > 4.0f) piece = part;
             return static_cast<bool>(piece);
         },
-        60 * 30))
-        << "no part broke off in the first level";
+        60 * 60))
+        << "no part was thrown up in the tutorials";
     const float from = piece.Get()->transform()->position().y;
     ASSERT_TRUE(
         RunUntil([&] { return !piece || piece.Get()->transform()->position().y > from + 0.62f; }, 240));

@@ -52,6 +52,24 @@ TEST_F(Loading, ProgressGoesFromZeroToOneAndRoutinesAwaitTheHandle) {
     EXPECT_EQ(again.Result(), op.Result());
 }
 
+TEST_F(Loading, ASynchronousDatabaseEndsEachLoadBeforeHandingItOutUnlessPaused) {
+    Write("prefabs/A.json", R"({"name": "A"})");
+    Write("prefabs/B.json", R"({"name": "B"})");
+    Write("prefabs/Nested.json", R"({"name": "Nested", "children": [{"prefab": "prefabs/A"}]})");
+    db->SetSynchronous(true);
+    for (const char* key : {"prefabs/Nested", "levels/Nowhere"}) {
+        auto op = db->LoadAsync<Prefab>(key);
+        EXPECT_TRUE(op.IsDone()) << key << ": no frame passes before the result is in";
+        EXPECT_FLOAT_EQ(op.PercentComplete(), 1.0f) << key;
+    }
+    db->Pause();  // a caller watching a load from its start still sees it queue
+    auto held = db->LoadAsync<Prefab>("prefabs/B");
+    EXPECT_EQ(held.Status(), AsyncStatus::Running);
+    db->Resume();
+    db->SetSynchronous(false);  // waits for what was queued
+    EXPECT_EQ(held.Status(), AsyncStatus::Succeeded);
+}
+
 TEST_F(Loading, AMissingAssetReportsFailure) {
     auto op = db->LoadAsync<Prefab>("levels/Nowhere");
     ASSERT_TRUE(RunUntil([&] { return op.IsDone(); }));
