@@ -274,11 +274,14 @@ private:
             c->forceActivationState(e->getActivationState());
             c->setDeactivationTime(e->getDeactivationTime());
         }
-        for (auto& [e, c] : _others)
+        for (auto& [e, c] : _others) {
+            // A static object the engine put to sleep lets Bullet skip its pairs with sleeping bodies.
+            c->forceActivationState(e->getActivationState());
             if (!(c->getWorldTransform() == e->getWorldTransform())) {
                 c->setWorldTransform(e->getWorldTransform());
                 _world->updateSingleAabb(c);
             }
+        }
         for (auto& [e, c] : _drives) {
             CopyJoint(*e, *c);
             for (int axis = 0; axis < 6; ++axis)
