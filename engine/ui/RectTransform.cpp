@@ -2,32 +2,43 @@
 // (or of the parent) is read back into the anchored position, as interface code expects.
 #include "engine/ui/RectTransform.h"
 
+#include <cstring>
+
 namespace Engine {
 
 namespace {
 const RectTransform* ParentRect(const Transform* t) {
     return t->parent() ? dynamic_cast<const RectTransform*>(t->parent()) : nullptr;
 }
+
+/// Bumped whenever any rectangle's anchors, pivot or size change: every kept rectangle below it may differ.
+uint64_t gShapesVersion = 1;
 }  // namespace
 
+void RectTransform::SetShape(Vector2& field, Vector2 value) {
+    // Bitwise, so a sign of zero or a NaN that reaches the result also counts as a change.
+    if (std::memcmp(&field, &value, sizeof value) != 0) ++gShapesVersion;
+    field = value;
+}
+
 void RectTransform::SetAnchorMin(Vector2 v) {
-    _anchorMin = v;
+    SetShape(_anchorMin, v);
     RefreshLayout();
 }
 
 void RectTransform::SetAnchorMax(Vector2 v) {
-    _anchorMax = v;
+    SetShape(_anchorMax, v);
     RefreshLayout();
 }
 
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
-    _anchorMin = min;
-    _anchorMax = max;
+    SetShape(_anchorMin, min);
+    SetShape(_anchorMax, max);
     RefreshLayout();
 }
 
 void RectTransform::SetPivot(Vector2 v) {
-    _pivot = v;
+    SetShape(_pivot, v);
     RefreshLayout();
 }
 
@@ -37,7 +48,7 @@ void RectTransform::SetAnchoredPosition(Vector2 v) {
 }
 
 void RectTransform::SetSizeDelta(Vector2 v) {
-    _sizeDelta = v;
+    SetShape(_sizeDelta, v);
     RefreshLayout();
 }
 
@@ -57,10 +68,14 @@ Vector2 RectTransform::parentSize() const {
 }
 
 Rect RectTransform::rect() const {
+    if (_rectShapes == gShapesVersion && _rectHierarchy == Transform::hierarchyVersion()) return _rect;
     const Vector2 parent = parentSize();
     const float w = parent.x * (_anchorMax.x - _anchorMin.x) + _sizeDelta.x;
     const float h = parent.y * (_anchorMax.y - _anchorMin.y) + _sizeDelta.y;
-    return {-w * _pivot.x, -h * _pivot.y, w, h};
+    _rect = {-w * _pivot.x, -h * _pivot.y, w, h};
+    _rectShapes = gShapesVersion;
+    _rectHierarchy = Transform::hierarchyVersion();
+    return _rect;
 }
 
 Vector2 RectTransform::ReferencePoint() const {
@@ -119,7 +134,15 @@ void RectTransform::GetWorldCorners(Vector3 out[4]) const {
 }
 
 Vector2 RectTransform::WorldToLocalPoint(const Vector3& world) const {
-    const Vector3 p = worldToLocalMatrix().MultiplyPoint(world);
+    // Every pointer event asks this of every element it may hit; inverting a matrix is the cost, so the
+    // inverse is kept until the world matrix differs in any bit.
+    const Matrix4x4& m = localToWorldMatrix();
+    if (!_inverseKept || std::memcmp(&m, &_inverseOf, sizeof m) != 0) {
+        _inverse = m.inverse();
+        _inverseOf = m;
+        _inverseKept = true;
+    }
+    const Vector3 p = _inverse.MultiplyPoint(world);
     return {p.x, p.y};
 }
 

@@ -32,7 +32,8 @@ public:
     /// Sets the size along one axis, keeping the anchors.
     void SetSizeWithCurrentAnchors(RectAxis axis, float size);
 
-    /// The rectangle in local space (the pivot at the origin).
+    /// The rectangle in local space (the pivot at the origin). Kept between calls: it is asked for every
+    /// element several times a frame and climbs every rectangle above, yet sizes rarely change.
     Rect rect() const;
     /// The parent's rectangle size (zero without a rectangle parent).
     Vector2 parentSize() const;
@@ -53,6 +54,8 @@ private:
     Vector2 ReferencePoint() const;
     void Sync();
     void RefreshChildren();
+    /// Stores a changed anchor, pivot or size and forgets every kept rectangle (children follow parents).
+    void SetShape(Vector2& field, Vector2 value);
 
     Vector2 _anchorMin{0.5f, 0.5f};
     Vector2 _anchorMax{0.5f, 0.5f};
@@ -63,6 +66,12 @@ private:
     const Transform* _syncedParent = nullptr;
     bool _adopted = false;  // whether the pose it replaced has been taken over
     bool _syncing = false;
+    // The rectangle as last worked out, valid while no shape and no hierarchy changed anywhere.
+    mutable Rect _rect;
+    mutable uint64_t _rectShapes = 0, _rectHierarchy = 0;
+    // The inverse of the world matrix as last worked out, with the matrix it came from.
+    mutable Matrix4x4 _inverseOf, _inverse;
+    mutable bool _inverseKept = false;
 };
 
 }  // namespace Engine
