@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/ui/CanvasTree.h"
 
 namespace Engine {
 
@@ -34,17 +35,12 @@ enum class ScreenMatchMode {
     Shrink = 2,              ///< The larger ratio: the reference area fills the window, cropping the rest.
 };
 
-/// What a walk of the canvases is for.
-enum class CanvasWalk {
-    Drawing,     ///< Every graphic that may show.
-    Raycasting,  ///< Only graphics a pointer can hit: screen canvases, raycast targets under blocking groups.
-};
-
 /// One graphic of a frame with what its ancestors contribute (groups, masks).
 struct CanvasItem {
     Graphic* graphic = nullptr;
-    Canvas* canvas = nullptr;  ///< The nearest canvas above the graphic.
-    float alpha = 1;           ///< Product of the canvas groups' alphas.
+    RectTransform* rect = nullptr;  ///< The graphic's rectangle (null on a plain transform).
+    Canvas* canvas = nullptr;       ///< The nearest canvas above the graphic.
+    float alpha = 1;                ///< Product of the canvas groups' alphas.
     bool blocksRaycasts = true;
     bool interactable = true;
     bool clipped = false;
@@ -126,6 +122,8 @@ public:
 private:
     void UpdateRootRect();
 
+    /// The shape of the tree under this canvas, kept between walks.
+    CanvasTree _tree;
     // The root is asked for every canvas several times a frame and walks up the components of every
     // ancestor, yet it changes only when some hierarchy or the set of canvases does.
     mutable const Canvas* _root = nullptr;

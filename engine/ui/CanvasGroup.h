@@ -9,6 +9,9 @@ namespace Engine {
 /// ignoreParentGroups is set.
 class CanvasGroup : public Behaviour {
 public:
+    CanvasGroup();
+    ~CanvasGroup() override;
+
     /// Opacity 0..1.
     float alpha() const { return _alpha; }
     void SetAlpha(float a);
@@ -39,6 +42,10 @@ private:
 };
 
 /// Clips the drawing and the pointer hits of everything below it to its rectangle.
-class RectMask2D : public Behaviour {};
+class RectMask2D : public Behaviour {
+public:
+    RectMask2D();
+    ~RectMask2D() override;
+};
 
 }  // namespace Engine

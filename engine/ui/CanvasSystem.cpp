@@ -1,8 +1,12 @@
 // Turning canvas layers into draw commands: each graphic's local mesh goes through its world matrix (and,
 // on world-space canvases, the projection) into pixels; consecutive graphics sharing a texture and clip
-// share one command.
+// share one command. A frame draws few elements, so the cost was all per element: each keeps its mesh and
+// its pixels, made again only when something they come from differs in any bit.
 #include "engine/ui/CanvasSystem.h"
 
+#include <cstring>
+
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
@@ -16,11 +20,78 @@ bool Collapsed(const Matrix4x4& m) {
     const Vector3 x = m.MultiplyVector({1, 0, 0}), y = m.MultiplyVector({0, 1, 0});
     return x.sqrMagnitude() < 1e-12f || y.sqrMagnitude() < 1e-12f;
 }
-/// Whether every vertex of a mesh is fully transparent.
-bool Invisible(const UiMesh& mesh) {
-    for (const UiMeshVertex& v : mesh.vertices)
-        if (v.color.a > 0) return false;
-    return true;
+
+/// Bitwise equality: whatever reaches a vertex must be exactly what the kept pixels were made of.
+template <typename T>
+bool Same(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+/// The screen canvases' projection: their world space is the screen's pixels.
+const CanvasProjection kScreen;
+
+/// The projections of one build, the main camera's taken once for all the canvases that follow it, each
+/// with a stamp saying which kept pixels it may reuse: 1 for the screen, a count that moves on whenever the
+/// camera's matrices change, and 0 for a canvas's own function (never reused: it may answer anything).
+class Projections {
+public:
+    const CanvasProjection& For(const Canvas* canvas, uint64_t& stamp) {
+        const Canvas* root = canvas->rootCanvas();
+        if (!root || root->renderMode != RenderMode::WorldSpace) {
+            stamp = 1;
+            return kScreen;
+        }
+        if (!root->worldToScreen && Camera::main()) {  // the bars and labels over characters
+            if (!_cameraTaken) {
+                _camera = canvas->projection();
+                _cameraTaken = true;
+                static CanvasProjection last;
+                static uint64_t lastStamp = 1;
+                if (lastStamp == 1 || !Same(last.view, _camera.view) ||
+                    !Same(last.projection, _camera.projection) || !Same(last.pixels, _camera.pixels)) {
+                    last = _camera;
+                    ++lastStamp;
+                }
+                _cameraStamp = lastStamp;
+            }
+            stamp = _cameraStamp;
+            return _camera;
+        }
+        _other = canvas->projection();
+        stamp = 0;
+        return _other;
+    }
+
+private:
+    CanvasProjection _camera, _other;
+    bool _cameraTaken = false;
+    uint64_t _cameraStamp = 0;
+};
+
+/// The graphic's vertices in pixels: its kept ones when they were made from the same mesh, matrix, colour
+/// and projection, else made again from its mesh.
+const std::vector<UiVertex>& Pixels(Graphic& graphic, const UiMesh& mesh, const Matrix4x4& m,
+                                    const Color& tint, float alpha, const CanvasProjection& project,
+                                    uint64_t stamp) {
+    GraphicPixels& px = graphic.pixels();
+    const uint64_t build = graphic.cachedMeshBuild();
+    if (stamp != 0 && px.mesh == build && px.projection == stamp && Same(px.world, m) &&
+        Same(px.tint, tint) && Same(px.alpha, alpha))
+        return px.vertices;
+    px.vertices.clear();
+    for (const UiMeshVertex& v : mesh.vertices) {
+        const Vector3 w = m.MultiplyPoint({v.position.x, v.position.y, 0});
+        const Vector2 p = project(w);
+        Color c = v.color * tint;
+        c.a *= alpha;
+        px.vertices.push_back({p.x, p.y, v.uv.x, v.uv.y, c.ToRGBA8()});
+    }
+    px.world = m;
+    px.tint = tint;
+    px.alpha = alpha;
+    px.mesh = build;
+    px.projection = stamp;
+    return px.vertices;
 }
 }  // namespace
 
@@ -33,20 +104,19 @@ void CanvasSystem::Build(UiDrawList& out) {
     out.Clear();
     Canvas::UpdateCanvases();
     LayoutGroup::UpdateAll();
-    std::vector<CanvasLayer> layers;
+    static std::vector<CanvasLayer> layers;  // kept with their items' room from one frame to the next
     Canvas::BuildLayers(layers);
-    UiMesh mesh;
-    // Finding a canvas's root walks its ancestors' components: once per run of items on the same canvas,
-    // not once per vertex.
+    Projections projections;
     const Canvas* projected = nullptr;
-    CanvasProjection project;
+    const CanvasProjection* project = nullptr;
+    uint64_t stamp = 0;
     for (const CanvasLayer& layer : layers) {
         const bool world = layer.canvas->renderMode == RenderMode::WorldSpace && layer.canvas->isRootCanvas();
         if (world && !layer.canvas->canProject()) continue;  // no projection: nothing sensible to draw
         const float ppu = layer.canvas->scaleFactor();
         for (const CanvasItem& item : layer.items) {
             if (item.alpha <= 0) continue;
-            const RectTransform* rt = item.graphic->rectTransform();
+            const RectTransform* rt = item.rect;
             if (!rt) continue;
             // Popups wait scaled to nothing and overlays wait fully transparent: their triangles would cover
             // no pixel, so their meshes (most of a frame's vertices in play) are not built at all.
@@ -54,20 +124,16 @@ void CanvasSystem::Build(UiDrawList& out) {
             if (Collapsed(m)) continue;
             const Color tint = item.graphic->tint();
             if (tint.a <= 0) continue;
-            item.graphic->PopulateMesh(mesh, world ? 1.0f : ppu);
-            if (mesh.indices.empty() || Invisible(mesh)) continue;
+            const UiMesh& mesh = item.graphic->CachedMesh(rt->rect(), world ? 1.0f : ppu);
+            if (mesh.indices.empty() || item.graphic->cachedMeshInvisible()) continue;
             if (item.canvas != projected) {
                 projected = item.canvas;
-                project = item.canvas->projection();
+                project = &projections.For(item.canvas, stamp);
             }
             const auto base = static_cast<uint32_t>(out.vertices.size());
-            for (const UiMeshVertex& v : mesh.vertices) {
-                const Vector3 w = m.MultiplyPoint({v.position.x, v.position.y, 0});
-                const Vector2 p = project(w);
-                Color c = v.color * tint;
-                c.a *= item.alpha;
-                out.vertices.push_back({p.x, p.y, v.uv.x, v.uv.y, c.ToRGBA8()});
-            }
+            const std::vector<UiVertex>& pixels =
+                Pixels(*item.graphic, mesh, m, tint, item.alpha, *project, stamp);
+            out.vertices.insert(out.vertices.end(), pixels.begin(), pixels.end());
             const auto offset = static_cast<uint32_t>(out.indices.size());
             for (uint32_t i : mesh.indices)
                 out.indices.push_back(base + i);

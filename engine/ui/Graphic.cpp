@@ -2,8 +2,10 @@
 #include "engine/ui/Graphic.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasTree.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Engine {
@@ -43,6 +45,46 @@ float UiMesh::Area() const {
         area += std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5f;
     }
     return area;
+}
+
+Graphic::Graphic() {
+    CanvasTree::ContentsChanged();
+}
+
+Graphic::~Graphic() {
+    CanvasTree::ContentsChanged();
+}
+
+void Graphic::OnEnable() {
+    CanvasTree::ContentsChanged();
+}
+
+void Graphic::OnDisable() {
+    CanvasTree::ContentsChanged();
+}
+
+void Graphic::SetColor(const Color& c) {
+    if (std::memcmp(&c, &_color, sizeof c) != 0) SetMeshDirty();
+    _color = c;
+}
+
+const UiMesh& Graphic::CachedMesh(const Rect& rect, float pixelsPerUnit) {
+    // Bitwise comparisons: whatever reaches the vertices must be exactly what the kept mesh was made of.
+    if (_meshBuiltVersion != _meshVersion || std::memcmp(&rect, &_meshRect, sizeof rect) != 0 ||
+        std::memcmp(&pixelsPerUnit, &_meshPpu, sizeof pixelsPerUnit) != 0 || MeshSourcesChanged()) {
+        PopulateMesh(_mesh, pixelsPerUnit);
+        _meshBuiltVersion = _meshVersion;
+        _meshRect = rect;
+        _meshPpu = pixelsPerUnit;
+        _meshInvisible = true;
+        for (const UiMeshVertex& v : _mesh.vertices)
+            if (v.color.a > 0) {
+                _meshInvisible = false;
+                break;
+            }
+        ++_meshBuild;
+    }
+    return _mesh;
 }
 
 RectTransform* Graphic::rectTransform() const {

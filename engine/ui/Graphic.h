@@ -36,12 +36,26 @@ struct UiMesh {
     float Area() const;
 };
 
+/// What a graphic last became in screen pixels, with what it was made from: the canvas system hands the
+/// same vertices out again while none of it changed.
+struct GraphicPixels {
+    Matrix4x4 world;          ///< The element's world matrix.
+    Color tint;               ///< Its state tint.
+    float alpha = 0;          ///< The groups' opacity above it.
+    uint64_t mesh = 0;        ///< Which build of the local mesh (0: nothing kept).
+    uint64_t projection = 0;  ///< Which projection of the canvas (0 with a screen canvas).
+    std::vector<UiVertex> vertices;
+};
+
 /// Base of everything drawn on a canvas.
 class Graphic : public Behaviour {
 public:
+    Graphic();
+    ~Graphic() override;
+
     /// Tint and opacity.
     const Color& color() const { return _color; }
-    virtual void SetColor(const Color& c) { _color = c; }
+    virtual void SetColor(const Color& c);
     /// A multiplier of the colour set by state feedback (buttons), white when untouched.
     const Color& tint() const { return _tint; }
     void SetTint(const Color& c) { _tint = c; }
@@ -58,10 +72,38 @@ public:
     /// Whether a local point hits the element (its rectangle by default).
     virtual bool HitTest(Vector2 localPoint) const;
 
+    /// The mesh PopulateMesh builds for a rectangle and scale, kept and built again only when the element,
+    /// the rectangle or the scale changed: most elements stay the same from one frame to the next.
+    const UiMesh& CachedMesh(const Rect& rect, float pixelsPerUnit);
+    /// Whether every vertex of the kept mesh is fully transparent.
+    bool cachedMeshInvisible() const { return _meshInvisible; }
+    /// Counts the builds of the kept mesh, so what was made from one can tell it is stale.
+    uint64_t cachedMeshBuild() const { return _meshBuild; }
+    /// The pixels the canvas system drew for this element last.
+    GraphicPixels& pixels() { return _pixels; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+protected:
+    /// Every setter that changes what PopulateMesh builds calls this.
+    void SetMeshDirty() { ++_meshVersion; }
+    /// Whether something the mesh is made of besides the element's own fields changed since the mesh was
+    /// built (a text's glyph atlas).
+    virtual bool MeshSourcesChanged() const { return false; }
+
 private:
     Color _color = Color::white();
     Color _tint = Color::white();
     bool _raycastTarget = true;
+
+    // The kept mesh and what it was built from.
+    UiMesh _mesh;
+    uint64_t _meshVersion = 1, _meshBuiltVersion = 0, _meshBuild = 0;
+    Rect _meshRect;
+    float _meshPpu = 0;
+    bool _meshInvisible = false;
+    GraphicPixels _pixels;
 };
 
 }  // namespace Engine

@@ -22,7 +22,7 @@ const GraphicRaycaster* CanvasReceivesInput(const Canvas* c) {
 std::vector<RaycastResult> Cast(Vector2 screen, const Canvas* only) {
     Canvas::UpdateCanvases();
     LayoutGroup::UpdateAll();
-    std::vector<CanvasLayer> layers;
+    static std::vector<CanvasLayer> layers;  // kept with their items' room from one event to the next
     Canvas::BuildLayers(layers, CanvasWalk::Raycasting);
     std::vector<RaycastResult> out;
     // Items come in runs of the same canvas: its raycaster is looked up once per run.
@@ -40,7 +40,7 @@ std::vector<RaycastResult> Cast(Vector2 screen, const Canvas* only) {
             if (!raycaster) continue;
             if (item.canvas->renderMode == RenderMode::WorldSpace) continue;  // bars and labels in the scene
             if (item.clipped && !item.clip.Contains(screen)) continue;
-            const RectTransform* rt = item.graphic->rectTransform();
+            const RectTransform* rt = item.rect;
             if (!rt) continue;
             // Scaled to nothing (a popup before it pops in) covers no point; its inverse would be
             // meaningless.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/ui/RectTransform.h"
 
@@ -20,7 +21,9 @@ Vector2 UvAt(const Rect& r, const Rect& uv, Vector2 p) {
 }  // namespace
 
 void Image::SetFillAmount(float v) {
-    _fillAmount = Mathf::Clamp01(v);
+    const float f = Mathf::Clamp01(v);
+    if (std::memcmp(&f, &_fillAmount, sizeof f) != 0) SetMeshDirty();
+    _fillAmount = f;
 }
 
 void Image::SetNativeSize() {

@@ -28,37 +28,44 @@ public:
     /// The picture; null draws a plain colour.
     const std::shared_ptr<Sprite>& sprite() const { return _sprite; }
     void SetSprite(std::shared_ptr<Sprite> s) {
+        if (s != _sprite) SetMeshDirty();
         _sprite = std::move(s);
         _spriteKey.clear();
     }
     /// The key the sprite was set by (see Sprite::Find), "" for code-made sprites.
     const std::string& spriteKey() const { return _spriteKey; }
     void SetSpriteKey(const std::string& key) {
-        _sprite = Sprite::Find(key);
+        SetSprite(Sprite::Find(key));
         _spriteKey = key;
     }
     ImageType type() const { return _type; }
-    void SetType(ImageType t) { _type = t; }
+    void SetType(ImageType t) { Change(_type, t); }
     FillMethod fillMethod() const { return _fillMethod; }
-    void SetFillMethod(FillMethod m) { _fillMethod = m; }
+    void SetFillMethod(FillMethod m) { Change(_fillMethod, m); }
     /// Start of the fill: an OriginHorizontal, OriginVertical or Origin360 value by method.
     int fillOrigin() const { return _fillOrigin; }
-    void SetFillOrigin(int origin) { _fillOrigin = origin; }
+    void SetFillOrigin(int origin) { Change(_fillOrigin, origin); }
     /// Direction of a radial fill.
     bool fillClockwise() const { return _fillClockwise; }
-    void SetFillClockwise(bool v) { _fillClockwise = v; }
+    void SetFillClockwise(bool v) { Change(_fillClockwise, v); }
     /// Part shown with the Filled type, 0..1.
     float fillAmount() const { return _fillAmount; }
     void SetFillAmount(float v);
     /// Whether the centre of a sliced image is drawn.
     bool fillCenter() const { return _fillCenter; }
-    void SetFillCenter(bool v) { _fillCenter = v; }
+    void SetFillCenter(bool v) { Change(_fillCenter, v); }
     /// Sets the rectangle to the sprite's pixel size.
     void SetNativeSize();
 
     void PopulateMesh(UiMesh& mesh, float pixelsPerUnit) override;
 
 private:
+    /// Stores a field the mesh is made of, marking the mesh stale when it differs.
+    template <typename T>
+    void Change(T& field, T value) {
+        if (field != value) SetMeshDirty();
+        field = value;
+    }
     void Sliced(UiMesh& mesh, const Rect& r) const;
     void FilledLinear(UiMesh& mesh, const Rect& r) const;
     void FilledRadial(UiMesh& mesh, const Rect& r) const;

@@ -3,6 +3,7 @@
 #include "engine/ui/Text.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/Log.h"
 #include "engine/ui/Font.h"
@@ -93,10 +94,26 @@ const TextLayoutResult& Text::Layout(float pixelsPerUnit) {
     return _layout;
 }
 
+void Text::SetLineSpacing(float v) {
+    if (std::memcmp(&v, &_lineSpacing, sizeof v) != 0) SetMeshDirty();
+    _lineSpacing = v;
+}
+
+bool Text::MeshSourcesChanged() const {
+    // Without a face a label with text looks for the default one again each frame, as it always has.
+    if (!_font) return !_text.empty();
+    return _font.get() != _meshFont || _font->atlasGeneration() != _meshGeneration;
+}
+
 void Text::PopulateMesh(UiMesh& mesh, float pixelsPerUnit) {
     mesh.Clear();
+    _meshFont = _font.get();
+    if (_font) _meshGeneration = _font->atlasGeneration();
     if (_text.empty() || !rectTransform()) return;
     const TextLayoutResult& layout = Layout(pixelsPerUnit);
+    // Laying out may rasterise glyphs and so clear the atlas: the mesh holds what the face holds now.
+    _meshFont = _font.get();
+    if (_font) _meshGeneration = _font->atlasGeneration();
     mesh.texture = _font ? _font->atlas() : 0;
     mesh.alphaOnly = true;
     for (const PlacedGlyph& g : layout.glyphs) {

@@ -16,30 +16,36 @@ class Text : public Graphic {
 public:
     /// The text, tags included.
     const std::string& text() const { return _text; }
-    void SetText(std::string value) { _text = std::move(value); }
+    void SetText(std::string value) {
+        if (value != _text) SetMeshDirty();
+        _text = std::move(value);
+    }
     /// The face; null uses Font::Default().
     const std::shared_ptr<Font>& font() const { return _font; }
-    void SetFont(std::shared_ptr<Font> f) { _font = std::move(f); }
+    void SetFont(std::shared_ptr<Font> f) {
+        if (f != _font) SetMeshDirty();
+        _font = std::move(f);
+    }
     /// Size in canvas units.
     int fontSize() const { return _fontSize; }
-    void SetFontSize(int size) { _fontSize = size < 1 ? 1 : size; }
+    void SetFontSize(int size) { Change(_fontSize, size < 1 ? 1 : size); }
     TextAnchor alignment() const { return _alignment; }
-    void SetAlignment(TextAnchor a) { _alignment = a; }
+    void SetAlignment(TextAnchor a) { Change(_alignment, a); }
     /// Whether lines break at the rectangle's width.
     bool wrap() const { return _wrap; }
-    void SetWrap(bool v) { _wrap = v; }
+    void SetWrap(bool v) { Change(_wrap, v); }
     /// Whether tags are read.
     bool supportRichText() const { return _richText; }
-    void SetSupportRichText(bool v) { _richText = v; }
+    void SetSupportRichText(bool v) { Change(_richText, v); }
     float lineSpacing() const { return _lineSpacing; }
-    void SetLineSpacing(float v) { _lineSpacing = v; }
+    void SetLineSpacing(float v);
     /// Whether the size shrinks (or grows) to the largest that fits the rectangle, within min and max.
     bool resizeTextForBestFit() const { return _bestFit; }
-    void SetResizeTextForBestFit(bool v) { _bestFit = v; }
+    void SetResizeTextForBestFit(bool v) { Change(_bestFit, v); }
     int resizeTextMinSize() const { return _minSize; }
-    void SetResizeTextMinSize(int v) { _minSize = v; }
+    void SetResizeTextMinSize(int v) { Change(_minSize, v); }
     int resizeTextMaxSize() const { return _maxSize; }
-    void SetResizeTextMaxSize(int v) { _maxSize = v; }
+    void SetResizeTextMaxSize(int v) { Change(_maxSize, v); }
 
     /// The size the text is drawn at: fontSize, or the best fit when that is on.
     int fontSizeUsed();
@@ -51,7 +57,16 @@ public:
 
     void PopulateMesh(UiMesh& mesh, float pixelsPerUnit) override;
 
+protected:
+    bool MeshSourcesChanged() const override;
+
 private:
+    /// Stores a field the mesh is made of, marking the mesh stale when it differs.
+    template <typename T>
+    void Change(T& field, T value) {
+        if (field != value) SetMeshDirty();
+        field = value;
+    }
     Font* ResolveFont();
     TextLayoutSettings Settings(int size) const;
     bool Fits(Font& font, int size, float ppu);
@@ -76,6 +91,11 @@ private:
     uint32_t _cachedGeneration = ~0u;
     uint64_t _cachedSettings = 0;
     const Font* _cachedFont = nullptr;
+
+    // The face and atlas generation the last mesh was built with: an atlas cleared to make room moves
+    // every glyph.
+    const Font* _meshFont = nullptr;
+    uint32_t _meshGeneration = 0;
 };
 
 }  // namespace Engine

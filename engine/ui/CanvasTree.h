@@ -1,0 +1,84 @@
+// The kept shape of a canvas's tree: the awake objects under it that lead to graphics, flattened in walk
+// order with their graphics, groups, masks and nested canvases. Asking every component of every object for
+// its kind on each walk (twice a frame and once per pointer event) was most of the interface's cost, while
+// that shape changes only when elements come, go, wake or sleep, or the hierarchy changes. What may change
+// from one walk to the next (activity, scale, switches, groups' values, sorting flags, clip rectangles) is
+// still read live from the kept pointers on every walk.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace Engine {
+
+class Canvas;
+class CanvasGroup;
+class Component;
+class GameObject;
+class Graphic;
+class RectMask2D;
+class RectTransform;
+class Transform;
+struct CanvasLayer;
+
+/// What a walk of the canvases is for.
+enum class CanvasWalk {
+    Drawing,     ///< Every graphic that may show.
+    Raycasting,  ///< Only graphics a pointer can hit: screen canvases, raycast targets under blocking groups.
+};
+
+/// What a walk of the interface wants to know of a component, by its concrete type.
+enum UiKind : uint8_t { kUiCanvas = 1, kUiGroup = 2, kUiMask = 4, kUiGraphic = 8 };
+/// The UiKind bits of a component (asked once per concrete type).
+uint8_t UiKindOf(Component* c);
+
+/// What the objects above a node pass down to it during a walk.
+struct CanvasWalkState {
+    CanvasWalk walk = CanvasWalk::Drawing;
+    Canvas* canvas = nullptr;  ///< The nearest canvas above.
+    float alpha = 1;           ///< Product of the groups' alphas.
+    bool blocks = true;
+    bool interactable = true;
+    bool clipped = false;
+    Rect clip;  ///< Screen pixels, when clipped.
+};
+
+/// One canvas's kept tree and the walk over it.
+class CanvasTree {
+public:
+    /// Marks every kept tree stale: an element, group, mask or canvas was made, destroyed, woken or put to
+    /// sleep.
+    static void ContentsChanged();
+
+    /// Appends the graphics under root, as a walk from it finds them now, to the layer.
+    void Collect(Canvas* root, const CanvasWalkState& state, CanvasLayer& layer);
+
+private:
+    struct Node {
+        Transform* transform = nullptr;
+        GameObject* object = nullptr;
+        RectTransform* rect = nullptr;           ///< The transform as a rectangle, if it is one.
+        Canvas* canvas = nullptr;                ///< The object's first canvas.
+        RectMask2D* mask = nullptr;              ///< The object's first mask.
+        uint32_t end = 0;                        ///< One past the last node of this one's subtree.
+        uint32_t groups = 0, groupsEnd = 0;      ///< Its groups in component order, in _groups.
+        uint32_t graphics = 0, graphicsEnd = 0;  ///< Its graphics in component order, in _graphics.
+        uint32_t children = 0, childrenEnd = 0;  ///< Its children when kept, in _children.
+    };
+
+    bool Valid(const Canvas* root) const;
+    void Build(Canvas* root);
+    void Add(Transform* t);
+    uint32_t Visit(uint32_t index, CanvasWalkState s, bool layerRoot, CanvasLayer& layer) const;
+
+    std::vector<Node> _nodes;
+    std::vector<CanvasGroup*> _groups;
+    std::vector<Graphic*> _graphics;
+    std::vector<Transform*> _children;
+    const Canvas* _root = nullptr;
+    uint64_t _contents = 0, _hierarchy = 0;
+};
+
+}  // namespace Engine
