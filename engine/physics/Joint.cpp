@@ -14,6 +14,7 @@ using PhysicsDetail::CurrentWorld;
 }  // namespace
 
 Joint::~Joint() {
+    ++PhysicsDetail::gPhysicsComponentsGone;
     if (_record)
         if (auto* w = CurrentWorld()) w->RemoveJoint(this);
 }

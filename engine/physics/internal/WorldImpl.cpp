@@ -107,6 +107,8 @@ void EraseValue(std::vector<T>& v, const T& value) {
 
 }  // namespace
 
+uint64_t gPhysicsComponentsGone = 0;
+
 btTransform PoseOf(const Transform& t) {
     return btTransform(ToBt(t.rotation()), ToBt(t.position()));
 }
@@ -118,13 +120,6 @@ bool ColliderLink::Ignores(const ColliderLink& other) const {
         ignoresVersion = version;
     }
     return !ignores.empty() && std::binary_search(ignores.begin(), ignores.end(), other.key);
-}
-
-ColliderLink* ObjectRecord::MemberAt(int childIndex) const {
-    if (members.empty()) return nullptr;
-    if (!compound) return members[0];
-    if (childIndex < 0 || childIndex >= static_cast<int>(members.size())) return nullptr;
-    return members[static_cast<size_t>(childIndex)];
 }
 
 WorldImpl::WorldImpl(const PhysicsWorldDef& def) : _def(def) {
@@ -170,6 +165,15 @@ bool WorldImpl::SerialLess(const Collider* a, const Collider* b) {
     const uint64_t sa = a->_link ? a->_link->serial : ~0ull;
     const uint64_t sb = b->_link ? b->_link->serial : ~0ull;
     return sa < sb;
+}
+
+Rigidbody* WorldImpl::AttachedBody(const Collider* c) const {
+    const ColliderLink* link = c->_link;
+    if (link && !link->dirty && _hierarchySeen == Transform::hierarchyVersion()) {
+        if (Rigidbody* rb = link->attached.Get()) return rb;
+        if (!link->attached.Id()) return nullptr;
+    }
+    return c->attachedRigidbody();
 }
 
 bool WorldImpl::PairAllowed(const ObjectRecord* a, const ObjectRecord* b) const {
@@ -289,6 +293,7 @@ void WorldImpl::RemoveCollider(Collider* c) {
     if (link->own) RemoveFromWorld(*link->own);
     EraseValue(_colliderQueue, link);
     EraseValue(_followers, link);
+    EraseValue(_carried, link);
     std::erase_if(_refreshQueue, [link](ObjectRecord* r) { return link->own && r == link->own.get(); });
     c->_link = nullptr;
     std::erase_if(_colliders, [link](const auto& l) { return l.get() == link; });
@@ -362,6 +367,16 @@ void WorldImpl::RefreshPairsOf(ObjectRecord* rec) {
 
 // ---- building ----
 
+void WorldImpl::CheckHierarchy() {
+    const uint64_t version = Transform::hierarchyVersion();
+    if (version == _hierarchySeen) return;
+    _hierarchySeen = version;
+    for (auto& l : _colliders)
+        if (!l->dirty && l->collider->attachedRigidbody() != l->attached.Get()) QueueCollider(*l);
+    _writeOrderDirty = true;
+    _structureDirty = true;
+}
+
 void WorldImpl::Flush() {
     if (!_structureDirty) return;
     _structureDirty = false;
@@ -424,10 +439,13 @@ void WorldImpl::CollectFollowers() {
     // Static colliders, triggers and the child colliders of compound bodies are placed from their own
     // transforms every step; a collider on its body's own object just rides along with the body.
     _followers.clear();
+    _carried.clear();
     for (auto& l : _colliders) {
         const bool onBodyObject =
             !l->own && l->home && l->gameObject == static_cast<BodyRecord*>(l->home)->rigidbody->gameObject();
-        if (!onBodyObject) _followers.push_back(l.get());
+        if (onBodyObject) continue;
+        _followers.push_back(l.get());
+        if (!l->own || l->body) _carried.push_back(l.get());
     }
 }
 
@@ -448,6 +466,11 @@ void WorldImpl::SortWriteOrder() {
         auto it = parent ? byTransform.find(parent) : byTransform.end();
         b->parentBody = it == byTransform.end() ? nullptr : it->second;
         b->parentUnscaled = parent && parent->lossyScale() == Vector3::one();
+        b->aboveBody = b->parentBody;
+        for (Transform* t = parent; t && !b->aboveBody; t = t->parent()) {
+            auto above = byTransform.find(t);
+            if (above != byTransform.end()) b->aboveBody = above->second;
+        }
     }
 }
 
@@ -456,6 +479,7 @@ void WorldImpl::RehomeCollider(ColliderLink& link) {
     Collider* c = link.collider;
     link.layer = c->gameObject()->layer();
     Rigidbody* rb = c->attachedRigidbody();
+    link.attached = rb;
     BodyRecord* body = rb ? rb->_record : nullptr;
     if (c->isTrigger() || !body) {
         DetachMember(link);

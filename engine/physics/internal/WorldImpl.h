@@ -38,10 +38,17 @@ btTransform PoseOf(const Transform& t);
 struct BodyRecord;
 struct ColliderLink;
 
+/// Bumped whenever a rigid body, collider or joint component is destroyed. Listener lists leave those
+/// components out, so the count of components alone cannot tell one of them being swapped for a listener.
+extern uint64_t gPhysicsComponentsGone;
+
 /// The components of a message target that may want collision messages (the physics' own components are
-/// left out), remembered so a step does not visit every component of every touching object.
+/// left out), remembered so a step does not visit every component of every touching object. It holds while
+/// the object has as many components as when it was built, each listener is alive and no physics component
+/// has been destroyed since.
 struct ListenerCache {
     size_t componentCount = ~size_t(0);
+    uint64_t physicsGone = 0;
     std::vector<ObjectId> ids;
 };
 
@@ -56,12 +63,16 @@ struct ObjectRecord {
     std::unique_ptr<btCollisionShape> shape;
     std::vector<std::unique_ptr<btCollisionShape>> childShapes;
     std::vector<ColliderLink*> members;  // compound children in child order, or the one collider
-    ListenerCache listeners;             // of the object this record's collision messages go to
     bool compound = false;
     bool inWorld = false;
     bool needsRebuild = true;
     /// The collider link of child index (or the only member).
-    ColliderLink* MemberAt(int childIndex) const;
+    ColliderLink* MemberAt(int childIndex) const {
+        if (members.empty()) return nullptr;
+        if (!compound) return members[0];
+        if (childIndex < 0 || childIndex >= static_cast<int>(members.size())) return nullptr;
+        return members[static_cast<size_t>(childIndex)];
+    }
 };
 
 /// A registered collider: where it lives in Bullet and what the world last saw of it.
@@ -73,6 +84,8 @@ struct ColliderLink {
     uint64_t serial = 0;                // registration order; stable sort key for pairs and queries
     ObjectRecord* home = nullptr;       // the record whose object carries this collider's shape
     BodyRecord* body = nullptr;         // the body it moves with (solid member or attached trigger)
+    Handle<Rigidbody> attached;         // what attachedRigidbody() answered when the world last homed it
+    ListenerCache listeners;            // of the collider's own object
     std::unique_ptr<ObjectRecord> own;  // static and trigger colliders own their record
     int childIndex = 0;
     int layer = 0;
@@ -97,8 +110,11 @@ struct BodyRecord : ObjectRecord {
     bool kinematic = false;            // mirrors the component, for the pair filter
     int layer = -1;                    // of the body's object, last seen
     BodyRecord* parentBody = nullptr;  // the body whose transform is this one's parent, if any
+    BodyRecord* aboveBody = nullptr;   // the nearest body above this one in the hierarchy, if any
     bool parentUnscaled = false;       // the parent transform has no scale from above
     bool poseWritten = false;          // worldPosition/worldRotation hold this step's written pose
+    bool carried = false;              // this body or one above it was written back this step
+    ListenerCache listeners;           // of the body's object
     Vector3 worldPosition;
     Quaternion worldRotation;
     Handle<Rigidbody> handle;
@@ -146,9 +162,6 @@ struct TouchPair {
     int firstContact = 0, contactCount = 0;
     btVector3 impulseOnA{0, 0, 0};
     btVector3 velocityA{0, 0, 0}, velocityB{0, 0, 0};
-    bool operator<(const TouchPair& o) const {
-        return keyLow != o.keyLow ? keyLow < o.keyLow : keyHigh < o.keyHigh;
-    }
 };
 
 /// A pair remembered from the previous step, for Stay and Exit.
@@ -206,6 +219,8 @@ public:
     bool PairAllowed(const ObjectRecord* a, const ObjectRecord* b) const;
     /// Orders colliders for queries.
     static bool SerialLess(const Collider* a, const Collider* b);
+    /// What c->attachedRigidbody() answers, from the collider's link while nothing above it has changed.
+    Rigidbody* AttachedBody(const Collider* c) const;
 
     // Body state access for the component.
     void ApplyBodySettings(BodyRecord& rec);
@@ -231,14 +246,18 @@ private:
     void JointsOfBodyDirty(BodyRecord* rec);
     void SortWriteOrder();
     void CollectFollowers();
+    /// After any re-parenting: colliders whose body changed are homed again and the write order re-sorted.
+    void CheckHierarchy();
     void SyncTransforms();
     void WriteBack();
+    /// Puts a body's simulated pose into its transform.
+    void Write(BodyRecord& rec);
     void ApplyGravityAndDamping(float dt);
     void CollectContacts();
     void DispatchMessages();
     void BuildCollision(Collision& out, const PendingMessage& m, bool forA);
-    /// The record whose listener cache serves a side: its body's, or its own static collider's.
-    static ObjectRecord* RecordOf(Collider* c, Rigidbody* body);
+    /// The listener list of a side's target: its body's, or without one the collider's own.
+    static ListenerCache* ListenersOf(Collider* c, Rigidbody* body);
     void RefreshPairsOf(ObjectRecord* rec);
     std::unique_ptr<btCollisionShape> MakeShape(const Collider& c, const Vector3& scale,
                                                 btTransform& local) const;
@@ -256,6 +275,8 @@ private:
     std::vector<std::unique_ptr<JointRecord>> _joints;      // registration order
     std::vector<BodyRecord*> _writeOrder;                   // parents before children
     std::vector<ColliderLink*> _followers;                  // colliders placed from their own transforms
+    std::vector<ColliderLink*> _carried;                    // followers a body carries: its triggers and
+                                                            // the colliders of its compound's children
     std::vector<ColliderLink*> _colliderQueue;
     std::vector<BodyRecord*> _bodyQueue;
     std::vector<JointRecord*> _jointQueue;
@@ -265,7 +286,18 @@ private:
     bool _writeOrderDirty = true;
     bool _structureDirty = true;
     uint64_t _nextSerial = 1;
+    uint64_t _hierarchySeen = 0;  // the transform hierarchy version the links' bodies were checked against
 
+    /// A found pair's place in the sort: its collider serials and where it sits in _found.
+    struct PairKey {
+        uint64_t keyLow, keyHigh;
+        uint32_t index;
+        bool operator<(const PairKey& o) const {
+            return keyLow != o.keyLow ? keyLow < o.keyLow : keyHigh < o.keyHigh;
+        }
+    };
+    std::vector<TouchPair> _found;  // pairs in manifold order
+    std::vector<PairKey> _pairOrder;
     std::vector<TouchPair> _touching;
     std::vector<ContactPoint> _contactBuffer;
     std::vector<KnownPair> _known, _knownNext;

@@ -1,6 +1,7 @@
 // Collision and trigger messages: the touching pairs of this step against those of the last one, sent to
 // every component of both objects. Records are built before any handler runs, and every target is checked
-// to be alive right before its message, so handlers may change or destroy anything.
+// to be alive right before its message, so handlers may change or destroy anything. Each object's listeners
+// and each collider's body are kept from step to step, checked against what could have changed them.
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
@@ -10,12 +11,6 @@
 namespace Engine::PhysicsDetail {
 
 namespace {
-
-/// The object a collider's messages go to: its body's object, or its own without a body.
-GameObject* MessageTarget(Collider* c) {
-    Rigidbody* rb = c->attachedRigidbody();
-    return rb ? rb->gameObject() : c->gameObject();
-}
 
 /// Calls every component of the object (its transform aside). Handlers may add, remove or destroy
 /// anything, so the list is re-read at each index and the object checked to be alive after each call.
@@ -40,7 +35,7 @@ template <typename Call>
 void SendToListeners(GameObject* target, ListenerCache& cache, std::vector<ObjectId>& scratch, Call&& call) {
     if (!target || !target->activeInHierarchy()) return;
     const auto& comps = target->components();
-    bool valid = cache.componentCount == comps.size();
+    bool valid = cache.componentCount == comps.size() && cache.physicsGone == gPhysicsComponentsGone;
     for (size_t i = 0; valid && i < cache.ids.size(); ++i)
         valid = Object::IsAlive(cache.ids[i]);
     if (!valid) {
@@ -48,6 +43,7 @@ void SendToListeners(GameObject* target, ListenerCache& cache, std::vector<Objec
         for (size_t i = 1; i < comps.size(); ++i)
             if (!IsPhysicsComponent(comps[i].get())) cache.ids.push_back(comps[i]->Id());
         cache.componentCount = comps.size();
+        cache.physicsGone = gPhysicsComponentsGone;
     }
     if (cache.ids.empty()) return;
     scratch.assign(cache.ids.begin(), cache.ids.end());  // handlers may rebuild the cache
@@ -59,6 +55,15 @@ void SendToListeners(GameObject* target, ListenerCache& cache, std::vector<Objec
     }
 }
 
+/// Through the listener list when there is one, else to every component.
+template <typename Call>
+void Send(GameObject* target, ListenerCache* cache, std::vector<ObjectId>& scratch, Call&& call) {
+    if (cache)
+        SendToListeners(target, *cache, scratch, call);
+    else
+        SendToObject(target, call);
+}
+
 void FillOther(Collision& out, Collider* other, Rigidbody* body) {
     out.collider = other;
     out.rigidbody = body;
@@ -68,9 +73,9 @@ void FillOther(Collision& out, Collider* other, Rigidbody* body) {
 
 }  // namespace
 
-ObjectRecord* WorldImpl::RecordOf(Collider* c, Rigidbody* body) {
-    if (body) return body->_record;
-    return c->_link ? c->_link->home : nullptr;
+ListenerCache* WorldImpl::ListenersOf(Collider* c, Rigidbody* body) {
+    if (body) return body->_record ? &body->_record->listeners : nullptr;
+    return c->_link ? &c->_link->listeners : nullptr;
 }
 
 void WorldImpl::BuildCollision(Collision& out, const PendingMessage& m, bool forA) {
@@ -107,8 +112,8 @@ void WorldImpl::DispatchMessages() {
         m.b = kp.b;
         Collider* a = kp.a.Get();
         Collider* b = kp.b.Get();
-        m.bodyA = a ? a->attachedRigidbody() : nullptr;
-        m.bodyB = b ? b->attachedRigidbody() : nullptr;
+        m.bodyA = a ? AttachedBody(a) : nullptr;
+        m.bodyB = b ? AttachedBody(b) : nullptr;
         m.contactCount = 0;
         m.impulseOnA = m.velocityA = m.velocityB = btVector3(0, 0, 0);
     };
@@ -152,11 +157,20 @@ void WorldImpl::DispatchMessages() {
                 Collider* self = side == 0 ? ca : cb;
                 Collider* other = side == 0 ? cb : ca;
                 GameObject* own = self->gameObject();
-                GameObject* body = MessageTarget(self);
+                const Handle<Rigidbody> rb = AttachedBody(self);
+                GameObject* body = rb ? rb->gameObject() : own;
                 const ObjectId bodyId = body->Id();
                 for (GameObject* target : {own, body}) {
                     if (target == body && !Object::IsAlive(bodyId)) break;
-                    SendToObject(target, [&](Component* c) {
+                    // The own object's list is the collider's; the body's is its record's, looked up afresh
+                    // since the own object's handlers may have removed the collider or the body.
+                    ListenerCache* cache = nullptr;
+                    if (target == own) {
+                        cache = ListenersOf(self, nullptr);
+                    } else if (Rigidbody* r = rb.Get()) {
+                        cache = ListenersOf(nullptr, r);
+                    }
+                    Send(target, cache, _scratch, [&](Component* c) {
                         if (!Object::IsAlive(m.a.Id()) || !Object::IsAlive(m.b.Id())) return;
                         ++sent;
                         if (m.kind == MessageKind::Enter)
@@ -179,7 +193,6 @@ void WorldImpl::DispatchMessages() {
             if ((m.bodyA.Id() && !m.bodyA) || (m.bodyB.Id() && !m.bodyB)) break;
             Collider* self = side == 0 ? a : b;
             Rigidbody* body = side == 0 ? m.bodyA.Get() : m.bodyB.Get();
-            ObjectRecord* rec = RecordOf(self, body);
             GameObject* target = body ? body->gameObject() : self->gameObject();
             bool built = false;
             auto send = [&](Component* c) {
@@ -196,10 +209,7 @@ void WorldImpl::DispatchMessages() {
                 else
                     c->OnCollisionExit(_record);
             };
-            if (rec)
-                SendToListeners(target, rec->listeners, _scratch, send);
-            else
-                SendToObject(target, send);
+            Send(target, ListenersOf(self, body), _scratch, send);
         }
     }
     _stats.messages = sent;

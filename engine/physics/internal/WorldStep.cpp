@@ -22,6 +22,7 @@ bool SamePose(const btTransform& a, const btTransform& b) {
 }  // namespace
 
 void WorldImpl::Sync() {
+    CheckHierarchy();
     Flush();
     SyncTransforms();
 }
@@ -104,50 +105,57 @@ void WorldImpl::SyncTransforms() {
     if (_structureDirty) Flush();
 }
 
+void WorldImpl::Write(BodyRecord& rec) {
+    btRigidBody* body = rec.Body();
+    const btTransform t =
+        rec.comIsIdentity ? body->getWorldTransform() : body->getWorldTransform() * rec.comLocal.inverse();
+    Transform* tr = rec.transform;
+    const Vector3 p = FromBt(t.getOrigin());
+    const Quaternion q = FromBt(t.getRotation());
+    rec.worldPosition = p;
+    rec.worldRotation = q;
+    rec.poseWritten = true;
+    Transform* parent = tr->parent();
+    if (parent && rec.parentUnscaled && parent->localScale() == Vector3::one()) {
+        // Limbs hang under other limbs: without scale above, the local pose is plain rotation maths from the
+        // parent's pose, which for a limb written just before is already at hand.
+        const BodyRecord* pb = rec.parentBody;
+        const bool known = pb && pb->poseWritten;
+        const Quaternion inv = Quaternion::Inverse(known ? pb->worldRotation : parent->rotation());
+        const Vector3 origin = known ? pb->worldPosition : parent->position();
+        tr->SetLocalPositionAndRotation(inv * (p - origin), inv * q);
+    } else {
+        tr->SetPositionAndRotation(p, q);
+    }
+}
+
 void WorldImpl::WriteBack() {
+    // Parents come before children, so a body's transform has its final version for this step once the
+    // bodies above it are written: from then on only its own write can change it.
     for (BodyRecord* rec : _writeOrder) {
         rec->poseWritten = false;
+        rec->carried = rec->aboveBody && rec->aboveBody->carried;
         btRigidBody* body = rec->Body();
         if (!body) continue;
         const bool moved = rec->version == 0;
-        if (!moved && (rec->rigidbody->_isKinematic || !body->isActive())) continue;
-        const btTransform t = rec->comIsIdentity ? body->getWorldTransform()
-                                                 : body->getWorldTransform() * rec->comLocal.inverse();
-        Transform* tr = rec->transform;
-        const Vector3 p = FromBt(t.getOrigin());
-        const Quaternion q = FromBt(t.getRotation());
-        rec->worldPosition = p;
-        rec->worldRotation = q;
-        rec->poseWritten = true;
-        Transform* parent = tr->parent();
-        if (parent && rec->parentUnscaled && parent->localScale() == Vector3::one()) {
-            // Limbs hang under other limbs: without scale above, the local pose is plain rotation maths from
-            // the parent's pose, which for a limb written just before is already at hand.
-            const BodyRecord* pb = rec->parentBody;
-            const bool known = pb && pb->poseWritten;
-            const Quaternion inv = Quaternion::Inverse(known ? pb->worldRotation : parent->rotation());
-            const Vector3 origin = known ? pb->worldPosition : parent->position();
-            tr->SetLocalPositionAndRotation(inv * (p - origin), inv * q);
-        } else {
-            tr->SetPositionAndRotation(p, q);
+        if (moved || (!rec->kinematic && body->isActive())) {
+            Write(*rec);
+            rec->carried = true;
         }
+        if (rec->carried) rec->version = rec->transform->version();
     }
-    for (auto& b : _bodies)
-        b->version = b->transform->version();
-    for (ColliderLink* follower : _followers) {
+    for (ColliderLink* follower : _carried) {
         ColliderLink& link = *follower;
         Transform* t = link.transform;
         const uint64_t v = t->version();
         if (v == link.version) continue;
-        if (link.own && link.body) {
+        if (link.own) {
             // Triggers ride along with their body.
             btCollisionObject* obj = link.own->object.get();
             obj->setWorldTransform(PoseOf(*t) * link.shapeLocal);
             if (link.own->inWorld) _world->updateSingleAabb(obj);
-            link.version = v;
-        } else if (!link.own) {
-            link.version = v;
         }
+        link.version = v;
     }
 }
 
@@ -160,7 +168,7 @@ void WorldImpl::Step(float dt) {
         if (!body) continue;
         ++bodies;
         b->preVelocity = body->getLinearVelocity();
-        if (b->rigidbody->_isKinematic || !body->isActive()) continue;
+        if (b->kinematic || !body->isActive()) continue;
         const btScalar maxW = b->rigidbody->_maxAngularVelocity;
         const btVector3 w = body->getAngularVelocity();
         if (w.length2() > maxW * maxW) body->setAngularVelocity(w * (maxW / w.length()));
@@ -180,7 +188,8 @@ void WorldImpl::Step(float dt) {
 }
 
 void WorldImpl::CollectContacts() {
-    _touching.clear();
+    _found.clear();
+    _pairOrder.clear();
     _contactBuffer.clear();
     const int manifolds = _dispatcher->getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
@@ -218,36 +227,31 @@ void WorldImpl::CollectContacts() {
         if (r1->kind == RecordKind::Body) pair.velocityB = static_cast<BodyRecord*>(r1)->preVelocity;
         pair.keyLow = std::min(pair.a->serial, pair.b->serial);
         pair.keyHigh = std::max(pair.a->serial, pair.b->serial);
-        _touching.push_back(pair);
+        _pairOrder.push_back({pair.keyLow, pair.keyHigh, static_cast<uint32_t>(_found.size())});
+        _found.push_back(pair);
     }
-    std::sort(_touching.begin(), _touching.end());
-    // The same collider pair seen through two manifolds is one contact: sum what the step did.
-    size_t out = 0;
-    for (size_t i = 0; i < _touching.size(); ++i) {
-        if (out > 0 && _touching[out - 1].keyLow == _touching[i].keyLow &&
-            _touching[out - 1].keyHigh == _touching[i].keyHigh) {
-            TouchPair& keep = _touching[out - 1];
-            const bool sameSide = keep.a == _touching[i].a;
-            keep.impulseOnA += sameSide ? _touching[i].impulseOnA : -_touching[i].impulseOnA;
-            keep.strict = keep.strict || _touching[i].strict;
-            continue;
-        }
-        _touching[out++] = _touching[i];
-    }
-    _touching.resize(out);
-    // Near-but-not-touching pairs count only when they were touching last step.
+    // Only the keys move in the sort; the order comes out as sorting the pairs themselves would give it.
+    std::sort(_pairOrder.begin(), _pairOrder.end());
+    _touching.clear();
     size_t k = 0;
-    out = 0;
-    for (size_t i = 0; i < _touching.size(); ++i) {
-        const TouchPair& p = _touching[i];
-        while (k < _known.size() && (_known[k].keyLow < p.keyLow ||
-                                     (_known[k].keyLow == p.keyLow && _known[k].keyHigh < p.keyHigh)))
+    for (size_t i = 0; i < _pairOrder.size();) {
+        TouchPair pair = _found[_pairOrder[i].index];
+        // The same collider pair seen through two manifolds is one contact: sum what the step did.
+        for (++i; i < _pairOrder.size() && _pairOrder[i].keyLow == pair.keyLow &&
+                  _pairOrder[i].keyHigh == pair.keyHigh;
+             ++i) {
+            const TouchPair& more = _found[_pairOrder[i].index];
+            pair.impulseOnA += pair.a == more.a ? more.impulseOnA : -more.impulseOnA;
+            pair.strict = pair.strict || more.strict;
+        }
+        // Near-but-not-touching pairs count only when they were touching last step.
+        while (k < _known.size() && (_known[k].keyLow < pair.keyLow ||
+                                     (_known[k].keyLow == pair.keyLow && _known[k].keyHigh < pair.keyHigh)))
             ++k;
-        const bool wasTouching = k < _known.size() && _known[k].keyLow == p.keyLow &&
-                                 _known[k].keyHigh == p.keyHigh && _known[k].trigger == p.trigger;
-        if (p.strict || wasTouching) _touching[out++] = p;
+        const bool wasTouching = k < _known.size() && _known[k].keyLow == pair.keyLow &&
+                                 _known[k].keyHigh == pair.keyHigh && _known[k].trigger == pair.trigger;
+        if (pair.strict || wasTouching) _touching.push_back(pair);
     }
-    _touching.resize(out);
 }
 
 }  // namespace Engine::PhysicsDetail
