@@ -1,4 +1,5 @@
-// Implementation of the math types: Euler order Z, X, Y; matrices column-major.
+// Implementation of the math types: Euler order Z, X, Y; matrices column-major. The small operations the
+// transforms and renderers call per object live in the header so they inline.
 #include "engine/core/Math.h"
 
 #include <cstdio>
@@ -132,18 +133,6 @@ Quaternion Quaternion::Euler(float xDeg, float yDeg, float zDeg) {
     // Z first, then X, then Y: q = qy * qx * qz.
     return AngleAxis(yDeg, Vector3::up()) * AngleAxis(xDeg, Vector3::right()) *
            AngleAxis(zDeg, Vector3::forward());
-}
-
-Vector3 Quaternion::operator*(const Vector3& v) const {
-    const Vector3 u{x, y, z};
-    const Vector3 t = Vector3::Cross(u, v) * 2.0f;
-    return v + t * w + Vector3::Cross(u, t);
-}
-
-Quaternion Quaternion::normalized() const {
-    const float n = std::sqrt(x * x + y * y + z * z + w * w);
-    if (n < 1e-12f) return identity();
-    return {x / n, y / n, z / n, w / n};
 }
 
 Vector3 Quaternion::eulerAngles() const {
@@ -295,31 +284,6 @@ uint32_t Color::ToRGBA8() const {
     return c(r) | (c(g) << 8) | (c(b) << 16) | (c(a) << 24);
 }
 
-Matrix4x4 Matrix4x4::TRS(const Vector3& t, const Quaternion& r, const Vector3& s) {
-    const Quaternion q = r.normalized();
-    const float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
-    const float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z;
-    const float wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;
-    Matrix4x4 out;
-    out.m[0][0] = (1 - 2 * (yy + zz)) * s.x;
-    out.m[0][1] = (2 * (xy + wz)) * s.x;
-    out.m[0][2] = (2 * (xz - wy)) * s.x;
-    out.m[0][3] = 0;
-    out.m[1][0] = (2 * (xy - wz)) * s.y;
-    out.m[1][1] = (1 - 2 * (xx + zz)) * s.y;
-    out.m[1][2] = (2 * (yz + wx)) * s.y;
-    out.m[1][3] = 0;
-    out.m[2][0] = (2 * (xz + wy)) * s.z;
-    out.m[2][1] = (2 * (yz - wx)) * s.z;
-    out.m[2][2] = (1 - 2 * (xx + yy)) * s.z;
-    out.m[2][3] = 0;
-    out.m[3][0] = t.x;
-    out.m[3][1] = t.y;
-    out.m[3][2] = t.z;
-    out.m[3][3] = 1;
-    return out;
-}
-
 Matrix4x4 Matrix4x4::Perspective(float fovYDeg, float aspect, float zNear, float zFar) {
     // View space looks along +Z; clip z runs from -1 at the near plane to 1 at the far plane.
     const float f = 1.0f / std::tan(fovYDeg * Mathf::Deg2Rad * 0.5f);
@@ -342,35 +306,6 @@ Matrix4x4 Matrix4x4::Ortho(float left, float right, float bottom, float top, flo
     out.m[3][1] = -(top + bottom) / (top - bottom);
     out.m[3][2] = -(zFar + zNear) / (zFar - zNear);
     return out;
-}
-
-Matrix4x4 Matrix4x4::operator*(const Matrix4x4& o) const {
-    Matrix4x4 out;
-    for (int c = 0; c < 4; ++c)
-        for (int r = 0; r < 4; ++r) {
-            float sum = 0;
-            for (int k = 0; k < 4; ++k)
-                sum += m[k][r] * o.m[c][k];
-            out.m[c][r] = sum;
-        }
-    return out;
-}
-
-Vector4 Matrix4x4::operator*(const Vector4& v) const {
-    return {m[0][0] * v.x + m[1][0] * v.y + m[2][0] * v.z + m[3][0] * v.w,
-            m[0][1] * v.x + m[1][1] * v.y + m[2][1] * v.z + m[3][1] * v.w,
-            m[0][2] * v.x + m[1][2] * v.y + m[2][2] * v.z + m[3][2] * v.w,
-            m[0][3] * v.x + m[1][3] * v.y + m[2][3] * v.z + m[3][3] * v.w};
-}
-
-Vector3 Matrix4x4::MultiplyPoint(const Vector3& p) const {
-    const Vector4 r = *this * Vector4(p, 1.0f);
-    if (std::fabs(r.w) > 1e-12f && r.w != 1.0f) return {r.x / r.w, r.y / r.w, r.z / r.w};
-    return r.xyz();
-}
-
-Vector3 Matrix4x4::MultiplyVector(const Vector3& v) const {
-    return (*this * Vector4(v, 0.0f)).xyz();
 }
 
 Matrix4x4 Matrix4x4::transpose() const {

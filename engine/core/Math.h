@@ -237,7 +237,12 @@ struct Quaternion {
     static Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegrees);
     /// Euler angles in degrees in [0, 360), the inverse of Euler().
     Vector3 eulerAngles() const;
-    Quaternion normalized() const;
+    /// The unit quaternion of the same rotation, or identity for a near-zero one.
+    Quaternion normalized() const {
+        const float n = std::sqrt(x * x + y * y + z * z + w * w);
+        if (n < 1e-12f) return identity();
+        return {x / n, y / n, z / n, w / n};
+    }
     /// Angle in degrees and unit axis of this rotation.
     void ToAngleAxis(float& angleDeg, Vector3& axis) const;
     Quaternion operator*(const Quaternion& o) const {
@@ -245,7 +250,11 @@ struct Quaternion {
                 w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};
     }
     /// Rotates a vector.
-    Vector3 operator*(const Vector3& v) const;
+    Vector3 operator*(const Vector3& v) const {
+        const Vector3 u{x, y, z};
+        const Vector3 t = Vector3::Cross(u, v) * 2.0f;
+        return v + t * w + Vector3::Cross(u, t);
+    }
     constexpr bool operator==(const Quaternion&) const = default;
 };
 
@@ -293,6 +302,68 @@ struct Matrix4x4 {
     Matrix4x4 transpose() const;
     const float* data() const { return &m[0][0]; }
 };
+
+// The per-object matrix operations, inline: every transform, renderer and interface element calls them each
+// frame. Each sum runs in the same order as the plain textbook loop, so the results are the same to the bit.
+
+inline Matrix4x4 Matrix4x4::TRS(const Vector3& t, const Quaternion& r, const Vector3& s) {
+    const Quaternion q = r.normalized();
+    const float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
+    const float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z;
+    const float wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;
+    Matrix4x4 out;
+    out.m[0][0] = (1 - 2 * (yy + zz)) * s.x;
+    out.m[0][1] = (2 * (xy + wz)) * s.x;
+    out.m[0][2] = (2 * (xz - wy)) * s.x;
+    out.m[0][3] = 0;
+    out.m[1][0] = (2 * (xy - wz)) * s.y;
+    out.m[1][1] = (1 - 2 * (xx + zz)) * s.y;
+    out.m[1][2] = (2 * (yz + wx)) * s.y;
+    out.m[1][3] = 0;
+    out.m[2][0] = (2 * (xz + wy)) * s.z;
+    out.m[2][1] = (2 * (yz - wx)) * s.z;
+    out.m[2][2] = (1 - 2 * (xx + yy)) * s.z;
+    out.m[2][3] = 0;
+    out.m[3][0] = t.x;
+    out.m[3][1] = t.y;
+    out.m[3][2] = t.z;
+    out.m[3][3] = 1;
+    return out;
+}
+
+inline Matrix4x4 Matrix4x4::operator*(const Matrix4x4& o) const {
+    // Column by column, accumulating whole columns so the compiler can use vector lanes; each element still
+    // sums its four products from k = 0 up, starting from zero.
+    Matrix4x4 out;
+    for (int c = 0; c < 4; ++c) {
+        float col[4] = {0, 0, 0, 0};
+        for (int k = 0; k < 4; ++k) {
+            const float b = o.m[c][k];
+            for (int r = 0; r < 4; ++r)
+                col[r] += m[k][r] * b;
+        }
+        for (int r = 0; r < 4; ++r)
+            out.m[c][r] = col[r];
+    }
+    return out;
+}
+
+inline Vector4 Matrix4x4::operator*(const Vector4& v) const {
+    return {m[0][0] * v.x + m[1][0] * v.y + m[2][0] * v.z + m[3][0] * v.w,
+            m[0][1] * v.x + m[1][1] * v.y + m[2][1] * v.z + m[3][1] * v.w,
+            m[0][2] * v.x + m[1][2] * v.y + m[2][2] * v.z + m[3][2] * v.w,
+            m[0][3] * v.x + m[1][3] * v.y + m[2][3] * v.z + m[3][3] * v.w};
+}
+
+inline Vector3 Matrix4x4::MultiplyPoint(const Vector3& p) const {
+    const Vector4 r = *this * Vector4(p, 1.0f);
+    if (std::fabs(r.w) > 1e-12f && r.w != 1.0f) return {r.x / r.w, r.y / r.w, r.z / r.w};
+    return r.xyz();
+}
+
+inline Vector3 Matrix4x4::MultiplyVector(const Vector3& v) const {
+    return (*this * Vector4(v, 0.0f)).xyz();
+}
 
 /// A rectangle by its minimum corner and size.
 struct Rect {

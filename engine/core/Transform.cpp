@@ -10,15 +10,11 @@ namespace Engine {
 Transform::~Transform() = default;
 
 void Transform::MarkDirty() {
-    _dirty = true;
+    _stale = kStaleAll;
     ++_version;
     for (Transform* c : _children)
         c->MarkDirty();
     OnTransformChanged();
-}
-
-uint64_t Transform::version() const {
-    return _version;
 }
 
 namespace {
@@ -33,19 +29,20 @@ void Transform::HierarchyChanged() {
     ++gHierarchyVersion;
 }
 
-const Matrix4x4& Transform::localToWorldMatrix() const {
-    if (_dirty) {
-        const Matrix4x4 local = Matrix4x4::TRS(_localPosition, _localRotation, _localScale);
-        _worldMatrix = _parent ? _parent->localToWorldMatrix() * local : local;
-        _worldRotation = _parent ? (_parent->rotation() * _localRotation).normalized() : _localRotation;
-        _dirty = false;
-    }
-    return _worldMatrix;
+void Transform::RefreshMatrix() const {
+    const Matrix4x4 local = Matrix4x4::TRS(_localPosition, _localRotation, _localScale);
+    _worldMatrix = _parent ? _parent->localToWorldMatrix() * local : local;
+    _stale &= static_cast<uint8_t>(~kStaleMatrix);
 }
 
-Vector3 Transform::position() const {
-    const Matrix4x4& m = localToWorldMatrix();
-    return {m.m[3][0], m.m[3][1], m.m[3][2]};
+void Transform::RefreshRotation() const {
+    _worldRotation = _parent ? (_parent->rotation() * _localRotation).normalized() : _localRotation;
+    _stale &= static_cast<uint8_t>(~kStaleRotation);
+}
+
+void Transform::RefreshInverse() const {
+    _inverseMatrix = localToWorldMatrix().inverse();
+    _stale &= static_cast<uint8_t>(~kStaleInverse);
 }
 
 void Transform::SetPosition(const Vector3& p) {
@@ -55,11 +52,6 @@ void Transform::SetPosition(const Vector3& p) {
 void Transform::SetLocalPosition(const Vector3& p) {
     _localPosition = p;
     MarkDirty();
-}
-
-Quaternion Transform::rotation() const {
-    localToWorldMatrix();
-    return _worldRotation;
 }
 
 void Transform::SetRotation(const Quaternion& q) {

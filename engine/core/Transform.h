@@ -19,13 +19,19 @@ public:
     ~Transform() override;
 
     /// World position in metres.
-    Vector3 position() const;
+    Vector3 position() const {
+        const Matrix4x4& m = localToWorldMatrix();
+        return {m.m[3][0], m.m[3][1], m.m[3][2]};
+    }
     void SetPosition(const Vector3& p);
     /// Position relative to the parent.
     const Vector3& localPosition() const { return _localPosition; }
     void SetLocalPosition(const Vector3& p);
     /// World rotation.
-    Quaternion rotation() const;
+    Quaternion rotation() const {
+        if (_stale & kStaleRotation) RefreshRotation();
+        return _worldRotation;
+    }
     void SetRotation(const Quaternion& q);
     /// Rotation relative to the parent.
     const Quaternion& localRotation() const { return _localRotation; }
@@ -71,8 +77,15 @@ public:
     /// Local vector to world (rotation and scale).
     Vector3 TransformVector(const Vector3& v) const { return localToWorldMatrix().MultiplyVector(v); }
     /// The cached local-to-world matrix.
-    const Matrix4x4& localToWorldMatrix() const;
-    Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+    const Matrix4x4& localToWorldMatrix() const {
+        if (_stale & kStaleMatrix) RefreshMatrix();
+        return _worldMatrix;
+    }
+    /// The cached inverse of localToWorldMatrix.
+    const Matrix4x4& worldToLocalMatrix() const {
+        if (_stale & kStaleInverse) RefreshInverse();
+        return _inverseMatrix;
+    }
 
     /// Parent transform, or null at the root.
     Transform* parent() const { return _parent; }
@@ -93,7 +106,7 @@ public:
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
     /// Bumped on every change of this transform or an ancestor (physics uses it to spot teleports).
-    uint64_t version() const;
+    uint64_t version() const { return _version; }
     /// Bumped whenever any transform anywhere changes parent or is replaced or detached: caches of what
     /// lies above a node (the interface's root canvases) stay valid while it holds.
     static uint64_t hierarchyVersion();
@@ -105,6 +118,13 @@ protected:
 private:
     friend class GameObject;
     friend class World;
+    // Which cached world values need recomputing; each is computed on first use, so a mesh that only draws
+    // never pays for its world rotation, and only the transforms asked for a world-to-local get an inverse.
+    static constexpr uint8_t kStaleMatrix = 1, kStaleRotation = 2, kStaleInverse = 4;
+    static constexpr uint8_t kStaleAll = kStaleMatrix | kStaleRotation | kStaleInverse;
+    void RefreshMatrix() const;
+    void RefreshRotation() const;
+    void RefreshInverse() const;
     void MarkDirty();
     static void HierarchyChanged();
     void CopyPoseFrom(const Transform& other);
@@ -115,8 +135,9 @@ private:
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
     mutable Matrix4x4 _worldMatrix;
+    mutable Matrix4x4 _inverseMatrix;
     mutable Quaternion _worldRotation;
-    mutable bool _dirty = true;
+    mutable uint8_t _stale = kStaleAll;
     uint64_t _version = 1;
 };
 

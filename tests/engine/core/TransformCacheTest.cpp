@@ -1,0 +1,140 @@
+// The cached world values of transforms (matrix, rotation, inverse) after changes above them: each case reads
+// every cache of a grandchild, changes something up the chain, and compares the grandchild's values to the
+// ones worked out from the local poses without any cache, to the bit.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/World.h"
+
+using namespace Engine;
+
+namespace {
+
+/// A grandparent, a parent and a grandchild, each with a pose that makes every matrix entry non-trivial.
+struct Chain {
+    Transform* grand;
+    Transform* parent;
+    Transform* child;
+};
+
+Chain MakeChain() {
+    Transform* g = GameObject::Create("G")->transform();
+    Transform* p = GameObject::Create("P", g)->transform();
+    Transform* c = GameObject::Create("C", p)->transform();
+    g->SetLocalPositionAndRotation({1.5f, -2, 3.25f}, Quaternion::Euler(10, 20, 30));
+    g->SetLocalScale({1.1f, 0.9f, 1.3f});
+    p->SetLocalPositionAndRotation({0.3f, 0.7f, -0.2f}, Quaternion::Euler(-35, 5, 60));
+    c->SetLocalPositionAndRotation({0.05f, -0.4f, 0.9f}, Quaternion::Euler(80, -10, 15));
+    return {g, p, c};
+}
+
+/// The world matrix worked out from the local poses alone, without any cache.
+Matrix4x4 UncachedMatrix(const Transform* t) {
+    const Matrix4x4 local = Matrix4x4::TRS(t->localPosition(), t->localRotation(), t->localScale());
+    return t->parent() ? UncachedMatrix(t->parent()) * local : local;
+}
+
+/// The world rotation worked out from the local rotations alone.
+Quaternion UncachedRotation(const Transform* t) {
+    return t->parent() ? (UncachedRotation(t->parent()) * t->localRotation()).normalized()
+                       : t->localRotation();
+}
+
+bool SameBits(const Matrix4x4& a, const Matrix4x4& b) {
+    return std::memcmp(a.m, b.m, sizeof(a.m)) == 0;
+}
+
+bool SameBits(const Quaternion& a, const Quaternion& b) {
+    return std::memcmp(&a, &b, sizeof(a)) == 0;
+}
+
+/// Reads every cached world value so that a later change must invalidate them.
+void ReadAll(const Transform* t) {
+    (void)t->localToWorldMatrix();
+    (void)t->rotation();
+    (void)t->worldToLocalMatrix();
+}
+
+class TransformCacheTest : public ::testing::Test {
+protected:
+    World world;
+};
+
+TEST_F(TransformCacheTest, AChangeAnywhereUpTheChainReachesTheGrandchildsCaches) {
+    struct Case {
+        std::string name;
+        std::function<void(Chain&)> change;
+    };
+    const std::vector<Case> cases = {
+        {"grandparent position",
+         [](Chain& k) {
+             k.grand->SetPosition({-4, 2.5f, 0.125f});
+         }},
+        {"grandparent rotation", [](Chain& k) { k.grand->SetRotation(Quaternion::Euler(0, 91, -12)); }},
+        {"grandparent scale",
+         [](Chain& k) {
+             k.grand->SetLocalScale({2, 0.5f, 1});
+         }},
+        {"grandparent pose at once",
+         [](Chain& k) {
+             k.grand->SetPositionAndRotation({3, 3, 3}, Quaternion::Euler(45, 0, 45));
+         }},
+        {"grandparent rotated in place",
+         [](Chain& k) {
+             k.grand->Rotate({0, 0, 1}, 33, Space::World);
+         }},
+        {"parent local pose",
+         [](Chain& k) {
+             k.parent->SetLocalPositionAndRotation({1, 0, 0}, Quaternion::Euler(5, 6, 7));
+         }},
+        {"parent translated",
+         [](Chain& k) {
+             k.parent->Translate({0, 1, 0}, Space::Self);
+         }},
+        {"grandparent given its own parent",
+         [](Chain& k) {
+             Transform* top = GameObject::Create("Top")->transform();
+             top->SetPositionAndRotation({0, 10, 0}, Quaternion::Euler(0, 0, 90));
+             k.grand->SetParent(top, false);
+         }},
+    };
+    for (const Case& c : cases) {
+        Chain chain = MakeChain();
+        ReadAll(chain.child);
+        ReadAll(chain.parent);
+        c.change(chain);
+        for (const Transform* t : {chain.parent, chain.child}) {
+            EXPECT_TRUE(SameBits(t->localToWorldMatrix(), UncachedMatrix(t))) << c.name;
+            EXPECT_TRUE(SameBits(t->rotation(), UncachedRotation(t))) << c.name;
+            EXPECT_TRUE(SameBits(t->worldToLocalMatrix(), UncachedMatrix(t).inverse())) << c.name;
+        }
+        DestroyImmediate(chain.grand->root()->gameObject());
+    }
+}
+
+TEST_F(TransformCacheTest, EachCacheFillsOnItsOwnAndStillSeesLaterChanges) {
+    // The rotation is read before the matrix ever was, then the matrix after a move: neither may serve a
+    // value of the other's time.
+    Chain chain = MakeChain();
+    const Quaternion before = chain.child->rotation();
+    chain.grand->SetRotation(Quaternion::Euler(0, 180, 0));
+    const Vector3 moved = chain.child->position();
+    EXPECT_FALSE(SameBits(chain.child->rotation(), before));
+    EXPECT_TRUE(SameBits(chain.child->rotation(), UncachedRotation(chain.child)));
+    const Matrix4x4 m = UncachedMatrix(chain.child);
+    EXPECT_EQ(moved, (Vector3{m.m[3][0], m.m[3][1], m.m[3][2]}));
+    // The inverse follows the matrix: a point taken to world and back comes home.
+    chain.parent->SetLocalScale({3, 3, 3});
+    const Vector3 local{0.25f, 0.5f, -1};
+    const Vector3 back = chain.child->InverseTransformPoint(chain.child->TransformPoint(local));
+    EXPECT_NEAR(back.x, local.x, 1e-4f);
+    EXPECT_NEAR(back.y, local.y, 1e-4f);
+    EXPECT_NEAR(back.z, local.z, 1e-4f);
+}
+
+}  // namespace
