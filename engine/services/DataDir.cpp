@@ -1,10 +1,13 @@
-// Data directory selection: an explicit path wins, otherwise SDL's per-user preference path.
+// Data directory selection: an explicit path wins, otherwise SDL's per-user preference path. Listeners hear
+// of a move before it happens, while the old folder is still the current one.
 #include "engine/services/DataDir.h"
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 namespace Engine {
 
@@ -12,6 +15,11 @@ namespace {
 std::string& Stored() {
     static std::string path;
     return path;
+}
+
+std::vector<void (*)()>& BeforeChange() {
+    static std::vector<void (*)()> listeners;
+    return listeners;
 }
 }  // namespace
 
@@ -22,6 +30,9 @@ bool DataDir::SetPath(const std::string& path) {
     std::string p = std::filesystem::absolute(path, ec).string();
     if (p.empty()) p = path;
     if (p.back() != '/') p += '/';
+    if (p != Stored())
+        for (void (*listener)() : BeforeChange())
+            listener();
     Stored() = p;
     return true;
 }
@@ -40,6 +51,12 @@ const std::string& DataDir::Path() {
 
 std::string DataDir::File(const std::string& name) {
     return Stored() + name;
+}
+
+void DataDir::AddBeforeChange(void (*listener)()) {
+    auto& listeners = BeforeChange();
+    if (std::find(listeners.begin(), listeners.end(), listener) == listeners.end())
+        listeners.push_back(listener);
 }
 
 }  // namespace Engine

@@ -16,6 +16,9 @@ public:
     static const std::string& Path();
     /// A file inside the folder.
     static std::string File(const std::string& name);
+    /// Has listener called just before the folder changes to another, so a service writing files in the old
+    /// folder finishes there and nothing of it lands after the move; adding one twice keeps one.
+    static void AddBeforeChange(void (*listener)());
 };
 
 }  // namespace Engine

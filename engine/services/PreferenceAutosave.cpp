@@ -16,12 +16,12 @@ void PreferenceAutosave::Present() {
     const double now = Time::realtimeSinceStartup();
     if (now - _lastWrite < _def.intervalSeconds) return;
     _lastWrite = now;
-    store.Save();
+    store.SaveInBackground();
 }
 
 void PreferenceAutosave::Flush() {
-    PreferenceStore& store = PreferenceStore::Shared();
-    if (store.IsDirty()) store.Save();
+    // Save also waits for a write still in the background, and redoes it if it failed.
+    PreferenceStore::Shared().Save();
     _lastWrite = Time::realtimeSinceStartup();
 }
 

@@ -1,6 +1,7 @@
 // Flushes the shared preference store during play. Owners change preferences many times a second (quest
-// counters on every hit) without saving; this system writes pending changes at the end of a frame, at most
-// once per interval, so a crash loses at most that interval and play never waits on one flush per change.
+// counters on every hit) without saving; this system hands pending changes to the store's writer thread at
+// the end of a frame, at most once per interval, so a crash loses at most that interval and play never
+// waits on the disk.
 #pragma once
 
 #include "engine/core/EngineSystem.h"
@@ -17,11 +18,12 @@ struct PreferenceAutosaveDef {
 class PreferenceAutosave : public EngineSystem {
 public:
     explicit PreferenceAutosave(const PreferenceAutosaveDef& def = {}) : _def(def) {}
-    /// Saves pending changes now (call on shutdown and when the app goes to the background).
+    /// Saves pending changes and returns once the disk has them.
     ~PreferenceAutosave() override;
-    /// End of frame: writes pending changes when the interval has passed since the last write.
+    /// End of frame: hands pending changes to the writer thread when the interval has passed since the last
+    /// time.
     void Present() override;
-    /// Writes pending changes now, whatever the interval.
+    /// Writes pending changes now, whatever the interval, and returns once the disk has everything.
     void Flush();
 
 private:

@@ -12,6 +12,7 @@
 #include "engine/services/AtomicFile.h"
 #include "engine/services/DataDir.h"
 #include "engine/services/JsonText.h"
+#include "engine/services/PreferenceWriter.h"
 
 namespace Engine {
 
@@ -48,17 +49,24 @@ bool FloatFromJson(const nlohmann::json& j, float& out) {
     return true;
 }
 
-std::unique_ptr<PreferenceStore>& SharedSlot() {
-    static std::unique_ptr<PreferenceStore> store;
-    return store;
+struct SharedStore {
+    std::unique_ptr<PreferenceStore> store;
+    std::string folder;  // the data dir it was opened in
+};
+
+SharedStore& SharedSlot() {
+    static SharedStore shared;
+    return shared;
 }
 
 }  // namespace
 
-PreferenceStore::PreferenceStore(std::string path) : _path(std::move(path)) {
+PreferenceStore::PreferenceStore(std::string path)
+    : _path(std::move(path)), _writer(std::make_unique<PreferenceWriter>(_path)) {
     Load();
 }
 
+// The writer finishes what it was handed before it goes, so no write of this store outlives it.
 PreferenceStore::~PreferenceStore() = default;
 
 void PreferenceStore::Load() {
@@ -151,19 +159,28 @@ void PreferenceStore::DeleteAll() {
 }
 
 bool PreferenceStore::Save() {
-    if (!_dirty) return true;
-    AtomicWriteDef def;
-    def.backupCheck = [](std::string_view text) {
-        PreferenceEntries scratch;
-        return ParseText(text, scratch);
-    };
-    std::string error;
-    if (!AtomicFile::Replace(_path, ToText(_entries), def, &error)) {
-        Log::Error("Could not write the preference file {}: {}", _path, error);
-        return false;
-    }
+    // With nothing new, the write in the background decides; if it failed, it is redone here.
+    if (!_dirty && _writer->Wait()) return true;
     _dirty = false;
-    return true;
+    return _writer->WriteNow(_entries);
+}
+
+void PreferenceStore::SaveInBackground() {
+    if (!IsDirty()) return;
+    _dirty = false;
+    _writer->Post(_entries);
+}
+
+bool PreferenceStore::WaitForWrites() {
+    return _writer->Wait();
+}
+
+bool PreferenceStore::IsDirty() const {
+    return _dirty || _writer->NewestFailed();
+}
+
+void PreferenceStore::SetFileWriter(PreferenceFileWriter write) {
+    _writer->SetWrite(std::move(write));
 }
 
 std::string PreferenceStore::ToText(const PreferenceEntries& entries) {
@@ -226,20 +243,21 @@ bool PreferenceStore::ParseText(std::string_view text, PreferenceEntries& out, s
 }
 
 PreferenceStore& PreferenceStore::Shared() {
-    auto& slot = SharedSlot();
-    const std::string path = DataDir::File(kFileName);
-    if (!slot || slot->Path() != path) {
-        if (slot) slot->Save();
-        slot = std::make_unique<PreferenceStore>(path);
-    }
-    return *slot;
+    SharedStore& shared = SharedSlot();
+    if (shared.store && shared.folder == DataDir::Path()) return *shared.store;
+    // Moving the data dir closes the store first; this catches a store opened before any was set.
+    CloseShared();
+    DataDir::AddBeforeChange(&CloseShared);
+    shared.folder = DataDir::Path();
+    shared.store = std::make_unique<PreferenceStore>(DataDir::File(kFileName));
+    return *shared.store;
 }
 
 void PreferenceStore::CloseShared() {
-    auto& slot = SharedSlot();
-    if (!slot) return;
-    slot->Save();
-    slot.reset();
+    SharedStore& shared = SharedSlot();
+    if (!shared.store) return;
+    shared.store->Save();
+    shared.store.reset();
 }
 
 }  // namespace Engine

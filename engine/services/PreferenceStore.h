@@ -1,21 +1,28 @@
 // The key-value preference store: integers, floats and texts under string keys, kept in one JSON file in the
 // data dir. Writes go to memory and reach the disk on Save (atomically, with a backup), so a burst of small
-// changes during play costs one flush instead of one per change.
+// changes during play costs one flush instead of one per change; during play the autosave hands that flush
+// to the store's writer thread, so the frame never waits on the disk.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <variant>
 
 namespace Engine {
 
+class PreferenceWriter;
+
 /// One stored value; a key holds exactly one type at a time.
 using PreferenceValue = std::variant<int32_t, float, std::string>;
 /// Every key with its value, sorted by key (the file lists them in this order).
 using PreferenceEntries = std::map<std::string, PreferenceValue, std::less<>>;
+/// Puts one set of entries into the file at path; false (with the reason in error) when it could not.
+using PreferenceFileWriter =
+    std::function<bool(const std::string& path, const PreferenceEntries& entries, std::string* error)>;
 
 /// A preference file held in memory. Reads of a missing key, or of a key of another type, give the default.
 class PreferenceStore {
@@ -49,16 +56,24 @@ public:
     /// Removes every key.
     void DeleteAll();
 
-    /// Writes the store to its file if anything changed since the last write; false if the write failed.
+    /// Writes the store to its file if anything changed since the last write, after any write still in the
+    /// background, and returns once the disk has it; false if the write failed.
     bool Save();
-    /// Whether memory holds changes not yet written.
-    bool IsDirty() const { return _dirty; }
+    /// Hands the changes to the writer thread and returns at once (the autosave during play).
+    void SaveInBackground();
+    /// Waits until every change handed to the writer thread is on the disk; false if the newest write failed.
+    bool WaitForWrites();
+    /// Whether memory holds changes not yet handed to a write, or the newest write failed and must be redone.
+    bool IsDirty() const;
     /// Number of keys.
     size_t Count() const { return _entries.size(); }
     /// Every key and value.
     const PreferenceEntries& Entries() const { return _entries; }
     /// The file this store lives in.
     const std::string& Path() const { return _path; }
+    /// Replaces how the file is written (tests watch the thread or hold a write); empty restores the
+    /// atomic replace. Takes effect once the writes handed over are done.
+    void SetFileWriter(PreferenceFileWriter write);
 
     /// The store's JSON text for a set of entries (one line, keys sorted, grouped by type).
     static std::string ToText(const PreferenceEntries& entries);
@@ -67,7 +82,8 @@ public:
 
     /// The game's store in the data dir, opened on first use and reopened when the data dir changes.
     static PreferenceStore& Shared();
-    /// Saves and closes the shared store (shutdown, and tests that reopen it from disk).
+    /// Saves and closes the shared store, returning once the disk has everything (shutdown, a change of data
+    /// dir, and tests that reopen it from disk).
     static void CloseShared();
 
 private:
@@ -78,7 +94,8 @@ private:
 
     std::string _path;
     PreferenceEntries _entries;
-    bool _dirty = false;
+    bool _dirty = false;  // changed since the last copy handed to the writer
+    std::unique_ptr<PreferenceWriter> _writer;
 };
 
 /// Static access to the shared store, for code that reads like the platform's player preferences.
@@ -112,7 +129,7 @@ public:
     static void DeleteKey(std::string_view key) { PreferenceStore::Shared().DeleteKey(key); }
     /// Removes every key.
     static void DeleteAll() { PreferenceStore::Shared().DeleteAll(); }
-    /// Writes pending changes to the disk now.
+    /// Writes pending changes to the disk now and returns once they are there.
     static bool Save() { return PreferenceStore::Shared().Save(); }
 };
 

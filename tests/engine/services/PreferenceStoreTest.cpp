@@ -244,6 +244,7 @@ TEST_F(PreferenceStoreTest, AutosaveWritesPendingChangesAtMostOncePerInterval) {
 
     PlayerPrefs::SetInt("HitsCount", 1);
     autosave.Present();
+    PreferenceStore::Shared().WaitForWrites();  // the write itself is the writer thread's
     ASSERT_TRUE(std::filesystem::exists(file));
     EXPECT_FALSE(PreferenceStore::Shared().IsDirty());
 
