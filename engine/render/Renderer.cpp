@@ -1,6 +1,10 @@
 // Renderer bookkeeping: the enabled list, instance materials and effective property values.
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
+
+#include "engine/core/Transform.h"
+
 namespace Engine {
 
 namespace {
@@ -18,6 +22,7 @@ const std::shared_ptr<Material>& Renderer::material() {
     if (!_ownsMaterial) {
         _sharedMaterial = _sharedMaterial ? _sharedMaterial->Clone() : Material::Create();
         _ownsMaterial = true;
+        ++_lookVersion;
     }
     return _sharedMaterial;
 }
@@ -26,6 +31,51 @@ Color Renderer::EffectiveColor(int propertyId) const {
     if (const Vector4* v = _block.Find(propertyId)) return {v->x, v->y, v->z, v->w};
     if (_sharedMaterial) return _sharedMaterial->GetColor(propertyId);
     return propertyId == Shader::BaseColorId() ? Color::white() : Color::clear();
+}
+
+bool Renderer::SameTransform(const Transform& t) {
+    if (t.Id() != _draw._transformId) return false;
+    _draw._hierarchyVersion = Transform::hierarchyVersion();
+    return true;
+}
+
+void Renderer::RefreshPose(const Transform& t, const Mesh& mesh) {
+    const Matrix4x4& model = t.localToWorldMatrix();
+    std::copy(model.data(), model.data() + 16, _draw.instance.model);
+    _draw.worldBounds = mesh.bounds().Transformed(model);
+    _draw._transform = &t;
+    _draw._transformVersion = t.version();
+    _draw._hierarchyVersion = Transform::hierarchyVersion();
+    _draw._transformId = t.Id();
+    _draw._meshId = mesh.uniqueId();
+    _draw._meshVersion = mesh.version();
+}
+
+void Renderer::RefreshLook() {
+    const Material* mat = _sharedMaterial.get();
+    const int smoothId = Shader::SmoothnessId();
+    MeshInstance& inst = _draw.instance;
+    const Color base = EffectiveColor(Shader::BaseColorId()),
+                emission = EffectiveColor(Shader::EmissionColorId());
+    inst.color[0] = base.r;
+    inst.color[1] = base.g;
+    inst.color[2] = base.b;
+    inst.color[3] = base.a;
+    inst.emission[0] = emission.r;
+    inst.emission[1] = emission.g;
+    inst.emission[2] = emission.b;
+    inst.emission[3] = emission.a;
+    const Vector4* smooth = _block.Find(smoothId);
+    inst.params[0] = smooth ? smooth->x : (mat ? mat->GetFloat(smoothId) : 0.2f);
+    inst.params[1] = _receiveShadows ? 1.0f : 0.0f;
+    inst.params[2] = mat && mat->shadingModel() != ShadingModel::Lit ? 1.0f : 0.0f;
+    inst.params[3] = 0;
+    _draw.transparent = mat && mat->transparent();
+    _draw.castShadows = _castShadows && !_draw.transparent;
+    _draw._hasLook = true;
+    _draw._lookVersion = _lookVersion;
+    _draw._material = mat;
+    _draw._materialVersion = mat ? mat->version() : 0;
 }
 
 void Renderer::OnEnable() {
