@@ -195,15 +195,19 @@ void RenderSystem::RecordView(const Camera& camera, ViewPacket& view) {
     opaque.clear();
     transparent.clear();
     const uint32_t mask = camera.cullingMask();
-    for (Renderer* r : Renderer::All()) {
-        const Mesh* mesh = r->drawnMesh();
+    // Culling reads the bounds array in order and touches a renderer only when it is drawn or moved; a camera
+    // that draws every layer does not need the renderer's object either.
+    const bool everyLayer = mask == 0xffffffffu;
+    const uint64_t hierarchy = Transform::hierarchyVersion();
+    for (RendererBounds& entry : Renderer::AllBounds()) {
+        const Mesh* mesh = entry.mesh;
         if (!mesh || mesh->indices().empty()) continue;
-        if (!(mask & (1u << (r->gameObject()->layer() & 31)))) continue;
-        if (!Visible(planes, r->DrawPose(*mesh).worldBounds)) {
+        if (!everyLayer && !(mask & (1u << (entry.renderer->gameObject()->layer() & 31)))) continue;
+        if (!Visible(planes, entry.Current(hierarchy))) {
             ++_stats.culled;
             continue;
         }
-        const RendererDrawCache& draw = r->DrawLook();
+        const RendererDrawCache& draw = entry.renderer->DrawLook();
         Pending p;
         p.mesh = mesh;
         p.data = &draw.instance;

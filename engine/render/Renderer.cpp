@@ -12,9 +12,28 @@ EnabledList<Renderer>& List() {
     static EnabledList<Renderer> list;
     return list;
 }
+// Parallel to List(): entry i belongs to List().items()[i], and moves with it.
+std::vector<RendererBounds>& Bounds() {
+    static std::vector<RendererBounds> bounds;
+    return bounds;
+}
 }  // namespace
 
 Renderer::~Renderer() {
+    Unlist();
+}
+
+void Renderer::SetDrawnMesh(const Mesh* mesh) {
+    _drawnMesh = mesh;
+    if (_slot >= 0) Bounds()[static_cast<size_t>(_slot)].mesh = mesh;
+}
+
+void Renderer::Unlist() {
+    if (_slot < 0) return;
+    // The same swap with the last member that the enabled list makes.
+    auto& bounds = Bounds();
+    bounds[static_cast<size_t>(_slot)] = bounds.back();
+    bounds.pop_back();
     List().Remove(_slot);
 }
 
@@ -33,22 +52,21 @@ Color Renderer::EffectiveColor(int propertyId) const {
     return propertyId == Shader::BaseColorId() ? Color::white() : Color::clear();
 }
 
-bool Renderer::SameTransform(const Transform& t) {
-    if (t.Id() != _draw._transformId) return false;
-    _draw._hierarchyVersion = Transform::hierarchyVersion();
-    return true;
+void RendererBounds::Recheck(uint64_t hierarchyVersion) {
+    const Transform* t = renderer->transform();
+    if (t != _transform || t->Id() != _transformId) Refresh(*t);
+    _hierarchyVersion = hierarchyVersion;
 }
 
-void Renderer::RefreshPose(const Transform& t, const Mesh& mesh) {
+void RendererBounds::Refresh(const Transform& t) {
     const Matrix4x4& model = t.localToWorldMatrix();
-    std::copy(model.data(), model.data() + 16, _draw.instance.model);
-    _draw.worldBounds = mesh.bounds().Transformed(model);
-    _draw._transform = &t;
-    _draw._transformVersion = t.version();
-    _draw._hierarchyVersion = Transform::hierarchyVersion();
-    _draw._transformId = t.Id();
-    _draw._meshId = mesh.uniqueId();
-    _draw._meshVersion = mesh.version();
+    std::copy(model.data(), model.data() + 16, renderer->_draw.instance.model);
+    _worldBounds = mesh->bounds().Transformed(model);
+    _transform = &t;
+    _transformVersion = t.version();
+    _transformId = t.Id();
+    _meshId = mesh->uniqueId();
+    _meshVersion = mesh->version();
 }
 
 void Renderer::RefreshLook() {
@@ -79,14 +97,20 @@ void Renderer::RefreshLook() {
 }
 
 void Renderer::OnEnable() {
+    if (_slot >= 0) return;
     List().Add(this, _slot);
+    Bounds().emplace_back(this, _drawnMesh);
 }
 void Renderer::OnDisable() {
-    List().Remove(_slot);
+    Unlist();
 }
 
 const std::vector<Renderer*>& Renderer::All() {
     return List().items();
+}
+
+std::vector<RendererBounds>& Renderer::AllBounds() {
+    return Bounds();
 }
 
 Aabb MeshRenderer::bounds() const {

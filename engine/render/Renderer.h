@@ -13,35 +13,58 @@
 
 namespace Engine {
 
-/// What a renderer is drawn with, kept from frame to frame with the versions it was made from: a renderer
-/// that did not move and whose look did not change is drawn without recomputing any of it. The keys and the
-/// bounds come first: culling reads only them, for every renderer, every frame.
+class Renderer;
+
+/// How a renderer is drawn, kept from frame to frame with what it was made from: a renderer whose material,
+/// material values, overrides and shadow switches did not change is drawn without recomputing any of it.
 class RendererDrawCache {
     friend class Renderer;
-    // The pose part: the transform and the mesh it was made from. A transform is known by its address while
-    // no transform anywhere was replaced (the hierarchy version is unchanged), and by its id after, so a new
-    // transform at a freed address is never taken for the old one.
-    const Transform* _transform = nullptr;
-    uint64_t _transformVersion = 0;
-    uint64_t _hierarchyVersion = 0;
-    ObjectId _transformId;
-    uint64_t _meshId = 0;
-    uint32_t _meshVersion = 0;
-
-public:
-    Aabb worldBounds;          ///< The drawn mesh's bounds in world space.
-    bool transparent = false;  ///< Drawn after opaque surfaces, back to front.
-    bool castShadows = false;  ///< Drawn into the sun's shadow map.
-
-private:
-    // The look part: the renderer's own settings and its material.
+    friend class RendererBounds;
     bool _hasLook = false;
     uint32_t _lookVersion = 0;
     const Material* _material = nullptr;
     uint32_t _materialVersion = 0;
 
 public:
-    MeshInstance instance{};  ///< Model matrix, colours and parameters as drawn.
+    bool transparent = false;  ///< Drawn after opaque surfaces, back to front.
+    bool castShadows = false;  ///< Drawn into the sun's shadow map.
+    MeshInstance instance{};   ///< Model matrix, colours and parameters as drawn.
+};
+
+/// Where an enabled renderer's mesh is in the world, kept with the versions it was computed from. The render
+/// system culls by these: they sit in one array for every renderer of Renderer::All(), in the same order, so
+/// a frame reads them one after another and touches a renderer only when it is drawn or has moved.
+class RendererBounds {
+public:
+    explicit RendererBounds(Renderer* r, const Mesh* m) : renderer(r), mesh(m) {}
+
+    Renderer* renderer;  ///< The renderer.
+    const Mesh* mesh;    ///< The mesh it draws (null: nothing).
+
+    /// The mesh's bounds in world space (mesh must be set), remade with the renderer's model matrix when the
+    /// transform, a parent or the mesh changed since the last call. hierarchyVersion is
+    /// Transform::hierarchyVersion() as of now.
+    const Aabb& Current(uint64_t hierarchyVersion) {
+        if (hierarchyVersion != _hierarchyVersion) Recheck(hierarchyVersion);
+        if (_transform->version() != _transformVersion || mesh->uniqueId() != _meshId ||
+            mesh->version() != _meshVersion)
+            Refresh(*_transform);
+        return _worldBounds;
+    }
+
+private:
+    // A transform is known by its address while no transform anywhere was replaced (the hierarchy version is
+    // unchanged), and by its id after, so a new transform at a freed address is never taken for the old one.
+    void Recheck(uint64_t hierarchyVersion);
+    void Refresh(const Transform& t);
+
+    const Transform* _transform = nullptr;
+    uint64_t _transformVersion = 0;
+    uint64_t _hierarchyVersion = 0;
+    ObjectId _transformId;
+    uint64_t _meshId = 0;
+    uint32_t _meshVersion = 0;
+    Aabb _worldBounds;
 };
 
 /// The base of everything drawn with a material.
@@ -92,18 +115,9 @@ public:
     /// The mesh this renderer draws, if it draws one.
     const Mesh* drawnMesh() const { return _drawnMesh; }
 
-    /// The draw data with its pose part (model matrix, world bounds) current for the mesh this renderer
-    /// draws; remade only when the transform or the mesh changed since the last call.
-    const RendererDrawCache& DrawPose(const Mesh& mesh) {
-        const Transform* t = transform();
-        if (t != _draw._transform || t->version() != _draw._transformVersion ||
-            mesh.uniqueId() != _draw._meshId || mesh.version() != _draw._meshVersion ||
-            (Transform::hierarchyVersion() != _draw._hierarchyVersion && !SameTransform(*t)))
-            RefreshPose(*t, mesh);
-        return _draw;
-    }
-    /// The draw data with its look (colours, parameters, transparency, shadow casting) current as well;
-    /// remade only when the material, its values, the overrides or the shadow switches changed.
+    /// The draw data with its look (colours, parameters, transparency, shadow casting) current; remade only
+    /// when the material, its values, the overrides or the shadow switches changed. The model matrix in it is
+    /// the one of the last RendererBounds::Current.
     const RendererDrawCache& DrawLook() {
         const Material* mat = _sharedMaterial.get();
         if (!_draw._hasLook || _draw._lookVersion != _lookVersion || _draw._material != mat ||
@@ -117,17 +131,18 @@ public:
 
     /// Every enabled renderer on an active object.
     static const std::vector<Renderer*>& All();
+    /// The bounds of every renderer of All(), in the same order.
+    static std::vector<RendererBounds>& AllBounds();
 
 protected:
     /// Set by the kinds of renderer that draw a mesh, whenever theirs changes.
-    void SetDrawnMesh(const Mesh* mesh) { _drawnMesh = mesh; }
+    void SetDrawnMesh(const Mesh* mesh);
 
 private:
-    bool SameTransform(const Transform& t);
-    void RefreshPose(const Transform& t, const Mesh& mesh);
+    friend class RendererBounds;
+    void Unlist();
     void RefreshLook();
 
-    // What culling reads first, together.
     const Mesh* _drawnMesh = nullptr;
     RendererDrawCache _draw;
     std::shared_ptr<Material> _sharedMaterial;

@@ -19,6 +19,9 @@ using namespace Engine;
 
 namespace {
 
+/// A transform of another type: adding one replaces the object's transform with a new one.
+class PlainTransform final : public Transform {};
+
 /// A camera at z = -10 looking along +Z, and one box on a parent object at the origin. A unit box at x = 8 is
 /// outside the view; one 12 m wide there reaches into it.
 struct Scene {
@@ -120,6 +123,28 @@ const RendererChange kChanges[] = {
          s.rig->SetPosition({0, 9, 0});
      },
      ExpectCulled},
+    {"NewTransformMoved", nullptr,
+     [](Scene& s) {
+         s.box->gameObject()->AddComponent<PlainTransform>();
+         s.box->transform()->SetLocalPosition({0, 2, 0});
+     },
+     [](Scene& s) {
+         EXPECT_NE(dynamic_cast<PlainTransform*>(s.box->transform()), nullptr);
+         EXPECT_EQ(s.Drawn().model[13], 2.0f);
+     }},
+    {"NewParentMoved", nullptr,
+     [](Scene& s) {
+         Transform* other = GameObject::Create("Other")->transform();
+         s.box->transform()->SetParent(other, false);
+         other->SetPosition({0, -1, 0});
+     },
+     [](Scene& s) { EXPECT_EQ(s.Drawn().model[13], -1.0f); }},
+    {"LeavesTheCamerasLayers", [](Scene&) { Camera::main()->SetCullingMask(~(1u << 5)); },
+     [](Scene& s) { s.box->gameObject()->SetLayer(5); },
+     [](Scene& s) {
+         EXPECT_EQ(s.render.stats().renderers, 0);
+         EXPECT_EQ(s.render.stats().culled, 0);
+     }},
     {"SwapMesh", nullptr, [](Scene& s) { s.box->SetPrimitive(PrimitiveType::Sphere); },
      [](Scene& s) { EXPECT_EQ(s.View().opaque.at(0).mesh, Mesh::Primitive(PrimitiveType::Sphere).get()); }},
     {"SwapToAWiderMesh", [](Scene& s) { s.Aside(); },
@@ -183,6 +208,48 @@ const RendererChange kChanges[] = {
     {"CastNoShadows", nullptr, [](Scene& s) { s.box->SetCastShadows(false); },
      [](Scene& s) { EXPECT_FALSE(s.View().opaque.at(0).castShadows); }},
 };
+
+TEST(RendererDrawListTest, RenderersSwitchedOffAndOnKeepTheirOwnDrawData) {
+    // Switching a renderer off moves the last one into its place in the lists; switching it on again appends
+    // it. Each must still be drawn with its own mesh and pose, including changes made while it was off.
+    Scene s;
+    auto Make = [&](float x) {
+        GameObject* go = GameObject::Create("Extra");
+        go->transform()->SetPosition({x, 0, 0});
+        auto* r = go->AddComponent<MeshRenderer>();
+        r->SetPrimitive(PrimitiveType::Cube);
+        return r;
+    };
+    MeshRenderer* left = Make(-2);
+    MeshRenderer* right = Make(2);
+    s.loop.RunFrames(1);
+    ASSERT_EQ(s.render.stats().renderers, 3);
+    s.box->SetEnabled(false);
+    right->SetPrimitive(PrimitiveType::Sphere);
+    right->transform()->SetPosition({2, 1, 0});
+    s.box->transform()->SetLocalPosition({0, -2, 0});
+    s.loop.RunFrames(1);
+    ASSERT_EQ(s.render.stats().renderers, 2);
+    s.box->SetEnabled(true);
+    left->SetEnabled(false);
+    s.loop.RunFrames(1);
+    ASSERT_EQ(s.render.stats().renderers, 2);
+    const Mesh* sphere = Mesh::Primitive(PrimitiveType::Sphere).get();
+    bool sawSphere = false, sawBox = false;
+    for (const MeshBatch& b : s.View().opaque)
+        for (uint32_t i = b.firstInstance; i < b.firstInstance + b.instanceCount; ++i) {
+            const float* m = s.View().instances[i].model;
+            if (b.mesh == sphere) {
+                sawSphere = true;
+                EXPECT_EQ(Vector3(m[12], m[13], m[14]), Vector3(2, 1, 0));
+            } else {
+                sawBox = true;
+                EXPECT_EQ(Vector3(m[12], m[13], m[14]), Vector3(0, -2, 0));
+            }
+        }
+    EXPECT_TRUE(sawSphere);
+    EXPECT_TRUE(sawBox);
+}
 
 INSTANTIATE_TEST_SUITE_P(Inputs, RendererDrawCacheTest, ::testing::ValuesIn(kChanges),
                          [](const auto& info) { return std::string(info.param.name); });
