@@ -1,10 +1,12 @@
 // Camera matrices and screen conversions. View space is left-handed like the world: +Z looks ahead.
 #include "engine/render/Camera.h"
 
+#include <bit>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
+#include "engine/render/SiblingLookup.h"
 
 namespace Engine {
 
@@ -15,8 +17,13 @@ EnabledList<Camera>& List() {
 }
 }  // namespace
 
+Camera::Camera() {
+    LifeCount<Camera>::Bump();
+}
+
 Camera::~Camera() {
     List().Remove(_slot);
+    LifeCount<Camera>::Bump();
 }
 
 void Camera::SetFieldOfView(float degrees) {
@@ -33,17 +40,60 @@ float Camera::aspect() const {
     return r.height > 0 ? r.width / r.height : 1.0f;
 }
 
-Matrix4x4 Camera::worldToCameraMatrix() const {
+void Camera::RefreshView() const {
     const Transform* t = transform();
-    return Matrix4x4::TRS(t->position(), t->rotation(), Vector3::one()).inverse();
+    if (_cache.hasView && _cache.transform == t->Id() && _cache.transformVersion == t->version()) return;
+    _cache.view = Matrix4x4::TRS(t->position(), t->rotation(), Vector3::one()).inverse();
+    _cache.transform = t->Id();
+    _cache.transformVersion = t->version();
+    _cache.hasView = true;
+    _cache.hasClip = _cache.hasInverseClip = false;
 }
 
-Matrix4x4 Camera::projectionMatrix() const {
+void Camera::RefreshProjection() const {
     const float a = aspect();
-    if (_orthographic)
-        return Matrix4x4::Ortho(-_orthographicSize * a, _orthographicSize * a, -_orthographicSize,
-                                _orthographicSize, _near, _far);
-    return Matrix4x4::Perspective(_fieldOfView, a, _near, _far);
+    const std::array<uint32_t, 6> lens{_orthographic ? 1u : 0u,
+                                       std::bit_cast<uint32_t>(_fieldOfView),
+                                       std::bit_cast<uint32_t>(_orthographicSize),
+                                       std::bit_cast<uint32_t>(_near),
+                                       std::bit_cast<uint32_t>(_far),
+                                       std::bit_cast<uint32_t>(a)};
+    if (_cache.hasProjection && _cache.lens == lens) return;
+    _cache.projection = _orthographic ? Matrix4x4::Ortho(-_orthographicSize * a, _orthographicSize * a,
+                                                         -_orthographicSize, _orthographicSize, _near, _far)
+                                      : Matrix4x4::Perspective(_fieldOfView, a, _near, _far);
+    _cache.lens = lens;
+    _cache.hasProjection = true;
+    _cache.hasClip = _cache.hasInverseClip = false;
+}
+
+const Matrix4x4& Camera::worldToCameraMatrix() const {
+    RefreshView();
+    return _cache.view;
+}
+
+const Matrix4x4& Camera::projectionMatrix() const {
+    RefreshProjection();
+    return _cache.projection;
+}
+
+const Matrix4x4& Camera::worldToClipMatrix() const {
+    RefreshView();
+    RefreshProjection();
+    if (!_cache.hasClip) {
+        _cache.clip = _cache.projection * _cache.view;
+        _cache.hasClip = true;
+    }
+    return _cache.clip;
+}
+
+const Matrix4x4& Camera::clipToWorldMatrix() const {
+    const Matrix4x4& clip = worldToClipMatrix();
+    if (!_cache.hasInverseClip) {
+        _cache.inverseClip = clip.inverse();
+        _cache.hasInverseClip = true;
+    }
+    return _cache.inverseClip;
 }
 
 Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
@@ -90,10 +140,10 @@ void Camera::OnDisable() {
 }
 
 Camera* Camera::main() {
+    static const std::string kMainTag = "MainCamera";
     Camera* best = nullptr;
     for (Camera* c : List().items())
-        if (c->gameObject()->CompareTag("MainCamera") && (!best || c->Id().index < best->Id().index))
-            best = c;
+        if (c->gameObject()->CompareTag(kMainTag) && (!best || c->Id().index < best->Id().index)) best = c;
     return best;
 }
 

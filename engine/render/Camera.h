@@ -3,6 +3,9 @@
 // with the origin at the bottom-left.
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/render/EnabledList.h"
 #include "engine/render/Ray.h"
@@ -20,6 +23,7 @@ enum class CameraClearFlags {
 /// A view of the world. The tag "MainCamera" makes a camera the main one.
 class Camera : public Behaviour {
 public:
+    Camera();
     ~Camera() override;
 
     /// Orthographic instead of perspective.
@@ -56,10 +60,14 @@ public:
     Rect pixelRect() const;
     /// Width over height of the drawn area.
     float aspect() const;
-    /// World to view space (view space looks along +Z).
-    Matrix4x4 worldToCameraMatrix() const;
-    /// View space to clip space.
-    Matrix4x4 projectionMatrix() const;
+    /// World to view space (view space looks along +Z); kept until the camera's pose changes.
+    const Matrix4x4& worldToCameraMatrix() const;
+    /// View space to clip space; kept until the lens, the rect or the screen size changes.
+    const Matrix4x4& projectionMatrix() const;
+    /// World to clip space (projection times view), kept like the two it is made of.
+    const Matrix4x4& worldToClipMatrix() const;
+    /// Clip space to world, the inverse of worldToClipMatrix.
+    const Matrix4x4& clipToWorldMatrix() const;
 
     /// World point to screen pixels; z is the distance in front of the camera in metres (negative behind).
     Vector3 WorldToScreenPoint(const Vector3& world) const;
@@ -79,6 +87,19 @@ public:
     static const std::vector<Camera*>& allCameras();
 
 private:
+    // The matrices with what they were made from: the renderer and every world-space canvas ask for them
+    // each frame, and the camera moves at most once in between. The lens is kept as bits, so a cached
+    // projection is exactly the one the same inputs would give.
+    struct MatrixCache {
+        ObjectId transform;
+        uint64_t transformVersion = 0;
+        std::array<uint32_t, 6> lens{};
+        bool hasView = false, hasProjection = false, hasClip = false, hasInverseClip = false;
+        Matrix4x4 view, projection, clip, inverseClip;
+    };
+    void RefreshView() const;
+    void RefreshProjection() const;
+
     // View-space point (before the camera pose) of a viewport point at a distance.
     Vector3 ViewportToView(float vx, float vy, float distance) const;
 
@@ -93,6 +114,7 @@ private:
     uint32_t _cullingMask = 0xffffffffu;
     Rect _rect{0, 0, 1, 1};
     int32_t _slot = -1;
+    mutable MatrixCache _cache;
 };
 
 }  // namespace Engine

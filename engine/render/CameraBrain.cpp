@@ -69,8 +69,8 @@ void CameraBrain::ManualUpdate(float dt) {
 }
 
 void CameraBrain::ApplyToCamera() {
-    transform()->SetPositionAndRotation(_output.position, _output.rotation);
-    if (Camera* cam = GetComponent<Camera>()) {
+    _pose.Write(*transform(), _output.position, _output.rotation);
+    if (Camera* cam = _camera.Get(*this)) {
         cam->SetFieldOfView(_output.lens.fieldOfView);
         cam->SetOrthographicSize(_output.lens.orthographicSize);
         cam->SetNearClipPlane(_output.lens.nearClipPlane);

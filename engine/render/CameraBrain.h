@@ -3,6 +3,8 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/render/PoseWriter.h"
+#include "engine/render/SiblingLookup.h"
 #include "engine/render/VirtualCamera.h"
 
 namespace Engine {
@@ -54,6 +56,8 @@ private:
     CameraBlendStyle _blendStyle = CameraBlendStyle::EaseInOut;
     CameraState _output;
     bool _hasOutput = false;
+    PoseWriter _pose;
+    SiblingLookup<Camera> _camera;
 };
 
 }  // namespace Engine

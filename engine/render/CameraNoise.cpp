@@ -2,6 +2,7 @@
 // noise field so they never move in step.
 #include "engine/render/CameraNoise.h"
 
+#include "engine/render/SiblingLookup.h"
 #include "engine/render/VirtualCamera.h"
 
 namespace Engine {
@@ -12,6 +13,14 @@ float Channel(int k, float t) {
     return Mathf::PerlinNoise(t, 17.31f * static_cast<float>(k + 1)) * 2.0f - 1.0f;
 }
 }  // namespace
+
+CameraNoise::CameraNoise() {
+    LifeCount<CameraNoise>::Bump();
+}
+
+CameraNoise::~CameraNoise() {
+    LifeCount<CameraNoise>::Bump();
+}
 
 void CameraNoise::Apply(CameraState& state, float dt) {
     _time += std::max(0.0f, dt) * _frequency * _frequencyGain;

@@ -11,6 +11,9 @@ struct CameraState;
 /// Smooth random wobble added to a virtual camera's pose.
 class CameraNoise : public Behaviour {
 public:
+    CameraNoise();
+    ~CameraNoise() override;
+
     /// Multiplies every amplitude (default 1; 0 switches the noise off).
     float amplitudeGain() const { return _amplitudeGain; }
     void SetAmplitudeGain(float g) { _amplitudeGain = g; }

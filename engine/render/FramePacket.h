@@ -8,17 +8,10 @@
 #include "engine/core/Math.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshInstance.h"
 #include "engine/render/ParticleSystem.h"
 
 namespace Engine {
-
-/// Per-instance data of a mesh draw (the layout the GL shaders read).
-struct MeshInstance {
-    float model[16];    ///< Local-to-world matrix, column-major.
-    float color[4];     ///< Base colour with alpha.
-    float emission[4];  ///< Emission colour (rgb).
-    float params[4];    ///< Smoothness, receives shadows (0/1), unlit (0/1), unused.
-};
 
 /// A run of instances of one mesh drawn together.
 struct MeshBatch {

@@ -59,13 +59,14 @@ void Store(float out[4], const Color& c) {
     out[3] = c.a;
 }
 
-// Pending instance of the frame before sorting.
+// A drawn renderer before sorting: small, so sorting moves little; the instance stays in the renderer's
+// cache.
 struct Pending {
     uint64_t key;
-    float depth;
     const Mesh* mesh;
+    const MeshInstance* data;
+    float depth;
     bool cast;
-    MeshInstance data;
 };
 }  // namespace
 
@@ -129,8 +130,8 @@ void RenderSystem::RecordView(const Camera& camera, ViewPacket& view) {
     view.background = camera.backgroundColor();
     view.view = camera.worldToCameraMatrix();
     view.projection = camera.projectionMatrix();
-    view.viewProjection = view.projection * view.view;
-    view.inverseViewProjection = view.viewProjection.inverse();
+    view.viewProjection = camera.worldToClipMatrix();
+    view.inverseViewProjection = camera.clipToWorldMatrix();
     view.cameraPosition = ct->position();
     const Quaternion camRot = ct->rotation();
     view.cameraRight = camRot * Vector3::right();
@@ -194,37 +195,31 @@ void RenderSystem::RecordView(const Camera& camera, ViewPacket& view) {
     opaque.clear();
     transparent.clear();
     const uint32_t mask = camera.cullingMask();
-    const int baseId = Shader::BaseColorId(), emissionId = Shader::EmissionColorId(),
-              smoothId = Shader::SmoothnessId();
-    for (Renderer* r : Renderer::All()) {
-        const Mesh* mesh = r->drawnMesh();
+    // Culling reads the bounds array in order and touches a renderer only when it is drawn or moved; a camera
+    // that draws every layer does not need the renderer's object either.
+    const bool everyLayer = mask == 0xffffffffu;
+    const uint64_t hierarchy = Transform::hierarchyVersion();
+    for (RendererBounds& entry : Renderer::AllBounds()) {
+        const Mesh* mesh = entry.mesh;
         if (!mesh || mesh->indices().empty()) continue;
-        if (!(mask & (1u << (r->gameObject()->layer() & 31)))) continue;
-        const Matrix4x4& model = r->transform()->localToWorldMatrix();
-        if (!Visible(planes, mesh->bounds().Transformed(model))) {
+        if (!everyLayer && !(mask & (1u << (entry.renderer->gameObject()->layer() & 31)))) continue;
+        if (!Visible(planes, entry.Current(hierarchy))) {
             ++_stats.culled;
             continue;
         }
-        const Material* mat = r->sharedMaterial().get();
-        const MaterialPropertyBlock& block = r->propertyBlock();
+        const RendererDrawCache& draw = entry.renderer->DrawLook();
         Pending p;
         p.mesh = mesh;
-        std::copy(model.data(), model.data() + 16, p.data.model);
-        Store(p.data.color, r->EffectiveColor(baseId));
-        Store(p.data.emission, r->EffectiveColor(emissionId));
-        const Vector4* smooth = block.Find(smoothId);
-        p.data.params[0] = smooth ? smooth->x : (mat ? mat->GetFloat(smoothId) : 0.2f);
-        p.data.params[1] = r->receiveShadows() ? 1.0f : 0.0f;
-        p.data.params[2] = mat && mat->shadingModel() != ShadingModel::Lit ? 1.0f : 0.0f;
-        p.data.params[3] = 0;
-        const bool isTransparent = mat && mat->transparent();
-        p.cast = r->castShadows() && !isTransparent;
+        p.data = &draw.instance;
+        p.cast = draw.castShadows;
         p.key = (mesh->uniqueId() << 1) | (p.cast ? 1u : 0u);
-        if (isTransparent) {
-            p.depth = Vector3::Dot(Vector3(model.m[3][0], model.m[3][1], model.m[3][2]) - view.cameraPosition,
-                                   camForward);
+        if (draw.transparent) {
+            const float* model = draw.instance.model;
+            p.depth =
+                Vector3::Dot(Vector3(model[12], model[13], model[14]) - view.cameraPosition, camForward);
             transparent.push_back(p);
         } else {
+            p.depth = 0;
             opaque.push_back(p);
         }
         ++_stats.renderers;
@@ -238,7 +233,7 @@ void RenderSystem::RecordView(const Camera& camera, ViewPacket& view) {
             const bool join = !batches.empty() && batches.back().mesh == p.mesh &&
                               (!byKey || batches.back().castShadows == p.cast);
             if (!join) batches.push_back({p.mesh, static_cast<uint32_t>(view.instances.size()), 0, p.cast});
-            view.instances.push_back(p.data);
+            view.instances.push_back(*p.data);
             ++batches.back().instanceCount;
         }
     };

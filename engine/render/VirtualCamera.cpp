@@ -70,11 +70,11 @@ void VirtualCamera::UpdateState(float dt) {
         (_valid && lookAt) ? Quaternion::Slerp(_dampedRotation, aim, DampFactor(_aimDamping, dt)) : aim;
     _valid = true;
 
-    self->SetPositionAndRotation(_dampedPosition, _dampedRotation);
+    _pose.Write(*self, _dampedPosition, _dampedRotation);
     _state.position = _dampedPosition;
     _state.rotation = _dampedRotation;
     _state.lens = _lens;
-    if (CameraNoise* noise = GetComponent<CameraNoise>(); noise && noise->isActiveAndEnabled())
+    if (CameraNoise* noise = _noise.Get(*this); noise && noise->isActiveAndEnabled())
         noise->Apply(_state, dt);
 }
 

@@ -6,8 +6,12 @@
 
 #include "engine/core/Component.h"
 #include "engine/render/EnabledList.h"
+#include "engine/render/PoseWriter.h"
+#include "engine/render/SiblingLookup.h"
 
 namespace Engine {
+
+class CameraNoise;
 
 /// The optics a virtual camera gives the real camera.
 struct LensSettings {
@@ -97,6 +101,8 @@ private:
     bool _valid = false;
     uint64_t _stamp = 0;
     int32_t _slot = -1;
+    PoseWriter _pose;
+    SiblingLookup<CameraNoise> _noise;
 };
 
 /// Share of a gap closed in dt seconds when most of it closes in `seconds` (exponential, frame-rate

@@ -133,4 +133,80 @@ TEST_F(VirtualCameraTest, NoiseGainZeroHoldsStillAndGainShakes) {
     EXPECT_EQ(v->transform()->position(), rest);
 }
 
+TEST_F(VirtualCameraTest, PosesChangedOutsideTheBrainShowTheNextFrame) {
+    // The brain leaves a transform alone while it already holds the pose; each of these changes it behind
+    // the brain's back, and the next frame must show the change all the same.
+    struct Case {
+        const char* name;
+        void (*change)(Transform& live, Transform& rig, Transform& camera);
+        Vector3 cameraAt;
+    };
+    const Case cases[] = {
+        {"the live virtual camera moved by game code",
+         [](Transform& live, Transform&, Transform&) {
+             live.SetPosition({4, 0, 0});
+         },
+         {4, 0, 0}},
+        {"the live virtual camera's parent moved",
+         [](Transform&, Transform& rig, Transform&) {
+             rig.SetPosition({0, 3, 0});
+         },
+         {1, 3, 0}},
+        {"the real camera moved by game code",
+         [](Transform&, Transform&, Transform& camera) {
+             camera.SetPosition({9, 9, 9});
+         },
+         {1, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Transform* rig = GameObject::Create("Rig")->transform();
+        VirtualCamera* live = Make("Live", {}, 50);
+        live->transform()->SetParent(rig, false);
+        live->transform()->SetLocalPosition({1, 0, 0});
+        loop.RunFrames(2);
+        ASSERT_EQ(CameraPosition(), Vector3(1, 0, 0));
+        c.change(*live->transform(), *rig, *camera->transform());
+        loop.RunFrames(1);
+        EXPECT_EQ(CameraPosition(), c.cameraAt);
+        Destroy(rig->gameObject());
+        loop.RunFrames(1);
+    }
+}
+
+TEST_F(VirtualCameraTest, NoiseAddedSwitchedOrDestroyedLaterShowsTheNextFrame) {
+    VirtualCamera* v = Make("Shaky", {1, 2, 3}, 10);
+    loop.RunFrames(3);
+    auto shaking = [&] { return brain->outputState().position != v->transform()->position(); };
+    EXPECT_FALSE(shaking());
+    auto* noise = v->gameObject()->AddComponent<CameraNoise>();
+    noise->SetAmplitudeGain(5);
+    loop.RunFrames(1);
+    EXPECT_TRUE(shaking()) << "noise added after the camera was running";
+    noise->SetEnabled(false);
+    loop.RunFrames(1);
+    EXPECT_FALSE(shaking()) << "noise switched off";
+    noise->SetEnabled(true);
+    loop.RunFrames(1);
+    EXPECT_TRUE(shaking()) << "noise switched on again";
+    Destroy(noise);
+    loop.RunFrames(2);
+    EXPECT_FALSE(shaking()) << "noise destroyed";
+    auto* second = v->gameObject()->AddComponent<CameraNoise>();
+    second->SetAmplitudeGain(5);
+    loop.RunFrames(1);
+    EXPECT_TRUE(shaking()) << "another noise added";
+}
+
+TEST_F(VirtualCameraTest, ACameraAddedUnderARunningBrainGetsTheLens) {
+    GameObject* go = GameObject::Create("Late Camera");
+    auto* lateBrain = go->AddComponent<CameraBrain>();
+    Make("Wide", {0, 1, 0}, 10, 90);
+    loop.RunFrames(2);
+    EXPECT_EQ(lateBrain->activeVirtualCamera()->lens().fieldOfView, 90.0f);
+    Camera* late = go->AddComponent<Camera>();
+    loop.RunFrames(1);
+    EXPECT_FLOAT_EQ(late->fieldOfView(), 90.0f);
+}
+
 }  // namespace
