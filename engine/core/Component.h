@@ -37,7 +37,9 @@ public:
     /// Whether the object carries this tag.
     bool CompareTag(const std::string& tag) const;
 
-    /// Whether this component may receive messages on its own account (Behaviour adds a switch).
+    /// Whether this component may receive messages on its own account (Behaviour adds a switch). The world
+    /// keeps the answer with each component: an override must report every change of it through
+    /// NotifyEnabledChanged.
     virtual bool enabled() const { return true; }
     /// Active in the hierarchy and enabled.
     bool isActiveAndEnabled() const;
@@ -95,12 +97,14 @@ public:
     }
 
 protected:
-    /// Called by Behaviour when its switch flips on an active object.
+    /// Called by Behaviour when its switch flips.
     void NotifyEnabledChanged(bool nowEnabled);
 
 private:
     friend class GameObject;
     friend class World;
+    /// Re-reads whether the per-step messages are due; called on every change of what that depends on.
+    void RefreshCallable();
     GameObject* _gameObject = nullptr;
     uint8_t _messages = 0;
     bool _awoken = false;
@@ -108,6 +112,8 @@ private:
     bool _startQueued = false;
     bool _enableSent = false;  // OnEnable delivered and no OnDisable since
     bool _destroyQueued = false;
+    // Started and isActiveAndEnabled, kept up to date so the per-step loops test one flag per component.
+    bool _callable = false;
     int32_t _listIndex[3] = {-1, -1, -1};  // slots in the fixed, update and late lists
 };
 

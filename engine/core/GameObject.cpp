@@ -37,6 +37,8 @@ void GameObject::PropagateActive(bool parentActive) {
     const bool now = parentActive && _activeSelf;
     if (now == _activeInHierarchy) return;  // then no descendant changes either
     _activeInHierarchy = now;
+    for (size_t i = 1; i < _components.size(); ++i)
+        _components[i]->RefreshCallable();
     World* world = World::Current();
     // Index loops and copies: messages may add components or children while we walk.
     if (now) {
@@ -142,6 +144,10 @@ bool Component::isActiveAndEnabled() const {
     return _gameObject && _gameObject->activeInHierarchy() && enabled() && _awoken;
 }
 
+void Component::RefreshCallable() {
+    _callable = _started && isActiveAndEnabled();
+}
+
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (!_gameObject || !_gameObject->activeInHierarchy()) {
         Log::Warning("Routine could not be started: '{}' is inactive", name());
@@ -159,6 +165,7 @@ void Component::StopAllRoutines() {
 }
 
 void Component::NotifyEnabledChanged(bool nowEnabled) {
+    RefreshCallable();
     if (!_gameObject || !_gameObject->activeInHierarchy() || !_awoken) return;
     World* world = World::Current();
     if (nowEnabled)

@@ -117,6 +117,7 @@ void World::ActivateComponent(Component* c) {
     if (!c->_awoken) {
         if (_constructionDepth > 0) return;  // woken when its batch ends
         c->_awoken = true;
+        c->RefreshCallable();
         c->Awake();
         if (!Object::IsAlive(c->Id())) return;
     }
@@ -145,27 +146,30 @@ void World::RunPendingStarts() {
         c->_startQueued = false;
         if (c->_started || !c->isActiveAndEnabled()) continue;
         c->_started = true;
+        c->RefreshCallable();
         c->Start();
     }
     _startQueue.clear();
 }
 
-void World::CallPhase(std::vector<Component*>& list, void (Component::*message)()) {
+template <void (Component::*Message)()>
+void World::CallPhase(std::vector<Component*>& list) {
+    // Components added during the pass wait for the next one; a flag changed during it counts when reached.
     const size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = list[i];
-        if (c && c->_started && c->isActiveAndEnabled()) (c->*message)();
+        if (c && c->_callable) (c->*Message)();
     }
 }
 
 void World::RunFixedUpdate() {
-    CallPhase(_fixedList, &Component::FixedUpdate);
+    CallPhase<&Component::FixedUpdate>(_fixedList);
 }
 void World::RunUpdate() {
-    CallPhase(_updateList, &Component::Update);
+    CallPhase<&Component::Update>(_updateList);
 }
 void World::RunLateUpdate() {
-    CallPhase(_lateList, &Component::LateUpdate);
+    CallPhase<&Component::LateUpdate>(_lateList);
 }
 
 void World::QueueDestroy(GameObject* object) {

@@ -75,7 +75,8 @@ public:
     GameObject* Adopt(std::unique_ptr<GameObject> object);
 
 private:
-    void CallPhase(std::vector<Component*>& list, void (Component::*message)());
+    template <void (Component::*Message)()>
+    void CallPhase(std::vector<Component*>& list);
     void CompactLists();
     void DestroyTree(GameObject* object, bool sendMessages);
     void Release(GameObject* object);
