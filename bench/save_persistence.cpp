@@ -1,13 +1,18 @@
 // What persistence costs on the main thread: one save of a full record with the flush to disk, the same
-// through the save manager, one preference write with its flush, and the parts without disk access.
+// through the save manager, one preference write with its flush, one frame's autosave as it was (the write
+// on the main thread) and as it is (a copy handed to the writer thread), and the parts without disk access.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
+#include <time.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
 #include "engine/services/DataDir.h"
+#include "engine/services/PreferenceAutosave.h"
 #include "engine/services/PreferenceStore.h"
 #include "game/core/EventManager.h"
 #include "game/save/CatalogLoader.h"
@@ -130,6 +135,71 @@ void BM_PreferenceWriteWithFlush(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PreferenceWriteWithFlush)->Unit(benchmark::kMicrosecond);
+
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+// One autosave as the frame sees it, with the game's store and an idle writer, as when the autosave comes
+// once a second. The time is the main thread's processor time (as the level tick counts it); wall_us adds
+// the time the frame stood still (the disk, before; being switched out for the writer it woke, now). The
+// wait for the disk between iterations counts for neither.
+template <bool kInBackground>
+void BM_AutosaveFrame(benchmark::State& state) {
+    BenchDir dir;
+    FillPreferences(Engine::PreferenceStore::Shared());
+    Engine::PreferenceAutosave autosave({.intervalSeconds = 0});
+    int32_t seconds = 0;
+    double wall = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const double cpu = ThreadSeconds();
+        Engine::PlayerPrefs::SetInt("playTime", ++seconds);
+        if (kInBackground)
+            autosave.Present();
+        else
+            Engine::PlayerPrefs::Save();  // what the autosave did before it had a writer thread
+        state.SetIterationTime(ThreadSeconds() - cpu);
+        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        Engine::PreferenceStore::Shared().WaitForWrites();
+        ::usleep(1000);  // the writer goes back to sleep, as it does between two autosaves
+    }
+    state.counters["wall_us"] = 1e6 * wall / static_cast<double>(state.iterations());
+    Engine::PreferenceStore::CloseShared();
+}
+BENCHMARK_TEMPLATE(BM_AutosaveFrame, false)
+    ->Name("BM_AutosaveFrameOnTheMainThread")
+    ->UseManualTime()
+    ->Iterations(500)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_AutosaveFrame, true)
+    ->Name("BM_AutosaveFrameHandedToTheWriter")
+    ->UseManualTime()
+    ->Iterations(500)
+    ->Unit(benchmark::kMicrosecond);
+
+// The two snapshots the frame could hand over: a copy of the entries (what it does) or their text.
+void BM_PreferenceSnapshotCopy(benchmark::State& state) {
+    BenchDir dir;
+    Engine::PreferenceStore store(dir.path + "/" + Engine::PreferenceStore::kFileName);
+    FillPreferences(store);
+    for (auto _ : state) {
+        Engine::PreferenceEntries copy = store.Entries();
+        benchmark::DoNotOptimize(copy);
+    }
+}
+BENCHMARK(BM_PreferenceSnapshotCopy)->Unit(benchmark::kMicrosecond);
+
+void BM_PreferenceSnapshotText(benchmark::State& state) {
+    BenchDir dir;
+    Engine::PreferenceStore store(dir.path + "/" + Engine::PreferenceStore::kFileName);
+    FillPreferences(store);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Engine::PreferenceStore::ToText(store.Entries()));
+}
+BENCHMARK(BM_PreferenceSnapshotText)->Unit(benchmark::kMicrosecond);
 
 void BM_PreferenceSetInMemory(benchmark::State& state) {
     BenchDir dir;

@@ -30,11 +30,16 @@ bool PreferenceWriter::WriteFile(const std::string& path, const PreferenceEntrie
 }
 
 void PreferenceWriter::Post(PreferenceEntries entries) {
-    std::lock_guard lock(_mutex);
-    _waiting = std::move(entries);
-    _waitingTicket = ++_newest;
-    _newestFailed.store(false, std::memory_order_release);
-    if (!_thread.joinable()) _thread = std::thread(&PreferenceWriter::Run, this);
+    std::optional<PreferenceEntries> overtaken;  // a copy still waiting, freed after the unlock
+    {
+        std::lock_guard lock(_mutex);
+        overtaken.swap(_waiting);
+        _waiting.emplace(std::move(entries));
+        _waitingTicket = ++_newest;
+        _newestFailed.store(false, std::memory_order_release);
+        if (!_thread.joinable()) _thread = std::thread(&PreferenceWriter::Run, this);
+    }
+    // Woken after the unlock, the thread does not wake only to block on the mutex the frame still holds.
     _changed.notify_all();
 }
 
