@@ -70,7 +70,8 @@ void PlaytimeAchivements::CheckAchivements(int minutes) {
         a.Achived = true;
         PlayerPrefs::SetInt(Key(a.NumberOfAchivement), 1);
     }
-    PlayerPrefs::Save();
+    // Mid-play, once a minute: the writer thread takes it, so the frame does not wait on the disk.
+    Engine::PreferenceStore::Shared().SaveInBackground();
 }
 
 void PlaytimeAchivements::RegisterType(Engine::TypeRegistry& registry) {
