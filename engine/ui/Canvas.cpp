@@ -162,15 +162,30 @@ bool Canvas::ScreenPointToLocalPoint(const RectTransform* rect, Vector2 screen, 
 }
 
 void Canvas::BuildLayers(std::vector<CanvasLayer>& out, CanvasWalk walk) {
+    // The awake canvases and which of them are roots change only with the kept trees' contents (canvases
+    // enabling and disabling) and the hierarchy: they are kept, and the sorting fields read each time.
+    struct Candidate {
+        Canvas* canvas;
+        bool root;
+    };
+    static std::vector<Candidate> candidates;
+    static uint64_t contents = 0, hierarchy = 0;
+    if (contents != CanvasTree::contentsVersion() || hierarchy != Transform::hierarchyVersion()) {
+        candidates.clear();
+        for (Canvas* c : Registry())
+            if (c->isActiveAndEnabled()) candidates.push_back({c, c->isRootCanvas()});
+        contents = CanvasTree::contentsVersion();
+        hierarchy = Transform::hierarchyVersion();
+    }
     // Kept between calls, like the layers' item lists the callers keep: no allocation in a steady frame.
     static std::vector<Canvas*> roots;
     roots.clear();
-    for (Canvas* c : Registry()) {
-        if (!c->isActiveAndEnabled() || !c->sortsOnItsOwn()) continue;
+    for (const Candidate& k : candidates) {
+        if (!k.root && !k.canvas->overrideSorting) continue;
         // Pointers never hit the bars and labels over characters, and they are most of a level's canvases.
-        if (walk == CanvasWalk::Raycasting && c->renderMode == RenderMode::WorldSpace && c->isRootCanvas())
+        if (walk == CanvasWalk::Raycasting && k.root && k.canvas->renderMode == RenderMode::WorldSpace)
             continue;
-        roots.push_back(c);
+        roots.push_back(k.canvas);
     }
     // A stable insertion sort: the order rarely changes, so this is one pass and needs no buffer.
     for (size_t i = 1; i < roots.size(); ++i)

@@ -35,13 +35,14 @@ const CanvasProjection kScreen;
 /// camera's matrices change, and 0 for a canvas's own function (never reused: it may answer anything).
 class Projections {
 public:
+    explicit Projections(bool mainCamera) : _mainCamera(mainCamera) {}
     const CanvasProjection& For(const Canvas* canvas, uint64_t& stamp) {
         const Canvas* root = canvas->rootCanvas();
         if (!root || root->renderMode != RenderMode::WorldSpace) {
             stamp = 1;
             return kScreen;
         }
-        if (!root->worldToScreen && Camera::main()) {  // the bars and labels over characters
+        if (!root->worldToScreen && _mainCamera) {  // the bars and labels over characters
             if (!_cameraTaken) {
                 _camera = canvas->projection();
                 _cameraTaken = true;
@@ -64,21 +65,19 @@ public:
 
 private:
     CanvasProjection _camera, _other;
-    bool _cameraTaken = false;
+    bool _mainCamera = false, _cameraTaken = false;
     uint64_t _cameraStamp = 0;
 };
 
 /// The graphic's vertices in pixels: its kept ones when they were made from the same mesh, matrix, colour
 /// and projection, else made again from its mesh.
-const std::vector<UiVertex>& Pixels(Graphic& graphic, const UiMesh& mesh, const Matrix4x4& m,
-                                    const Color& tint, float alpha, const CanvasProjection& project,
-                                    uint64_t stamp) {
-    GraphicPixels& px = graphic.pixels();
-    const uint64_t build = graphic.cachedMeshBuild();
-    if (stamp != 0 && px.mesh == build && px.projection == stamp && Same(px.world, m) &&
-        Same(px.tint, tint) && Same(px.alpha, alpha))
+const std::vector<UiVertex>& Pixels(GraphicPixels& px, uint64_t build, const UiMesh& mesh, const Color& tint,
+                                    float alpha, const CanvasProjection& project, uint64_t stamp) {
+    if (stamp != 0 && px.mesh == build && px.projection == stamp && Same(px.tint, tint) &&
+        Same(px.alpha, alpha))
         return px.vertices;
     px.vertices.clear();
+    const Matrix4x4& m = px.world;
     for (const UiMeshVertex& v : mesh.vertices) {
         const Vector3 w = m.MultiplyPoint({v.position.x, v.position.y, 0});
         const Vector2 p = project(w);
@@ -86,7 +85,6 @@ const std::vector<UiVertex>& Pixels(Graphic& graphic, const UiMesh& mesh, const 
         c.a *= alpha;
         px.vertices.push_back({p.x, p.y, v.uv.x, v.uv.y, c.ToRGBA8()});
     }
-    px.world = m;
     px.tint = tint;
     px.alpha = alpha;
     px.mesh = build;
@@ -106,13 +104,15 @@ void CanvasSystem::Build(UiDrawList& out) {
     LayoutGroup::UpdateAll();
     static std::vector<CanvasLayer> layers;  // kept with their items' room from one frame to the next
     Canvas::BuildLayers(layers);
-    Projections projections;
     const Canvas* projected = nullptr;
     const CanvasProjection* project = nullptr;
     uint64_t stamp = 0;
+    const bool mainCamera = Camera::main() != nullptr;  // what canProject asks, asked once
+    Projections projections(mainCamera);
     for (const CanvasLayer& layer : layers) {
+        if (layer.items.empty()) continue;  // most world-space canvases show nothing (labels asleep)
         const bool world = layer.canvas->renderMode == RenderMode::WorldSpace && layer.canvas->isRootCanvas();
-        if (world && !layer.canvas->canProject()) continue;  // no projection: nothing sensible to draw
+        if (world && !layer.canvas->worldToScreen && !mainCamera) continue;  // no projection: nothing to draw
         const float ppu = layer.canvas->scaleFactor();
         for (const CanvasItem& item : layer.items) {
             if (item.alpha <= 0) continue;
@@ -120,8 +120,19 @@ void CanvasSystem::Build(UiDrawList& out) {
             if (!rt) continue;
             // Popups wait scaled to nothing and overlays wait fully transparent: their triangles would cover
             // no pixel, so their meshes (most of a frame's vertices in play) are not built at all.
-            const Matrix4x4& m = rt->localToWorldMatrix();
-            if (Collapsed(m)) continue;
+            GraphicPixels& px = item.graphic->pixels();
+            // A transform's version moves with every change of it or above it, so while it holds the world
+            // matrix need not even be read.
+            if (const uint64_t version = rt->version(); px.transform != rt || px.version != version) {
+                if (const Matrix4x4& m = rt->localToWorldMatrix(); !px.transform || !Same(px.world, m)) {
+                    px.world = m;
+                    px.collapsed = Collapsed(m);
+                    px.mesh = 0;  // the kept vertices came from another matrix
+                }
+                px.transform = rt;
+                px.version = version;
+            }
+            if (px.collapsed) continue;
             const Color tint = item.graphic->tint();
             if (tint.a <= 0) continue;
             const UiMesh& mesh = item.graphic->CachedMesh(rt->rect(), world ? 1.0f : ppu);
@@ -132,11 +143,13 @@ void CanvasSystem::Build(UiDrawList& out) {
             }
             const auto base = static_cast<uint32_t>(out.vertices.size());
             const std::vector<UiVertex>& pixels =
-                Pixels(*item.graphic, mesh, m, tint, item.alpha, *project, stamp);
+                Pixels(px, item.graphic->cachedMeshBuild(), mesh, tint, item.alpha, *project, stamp);
             out.vertices.insert(out.vertices.end(), pixels.begin(), pixels.end());
             const auto offset = static_cast<uint32_t>(out.indices.size());
-            for (uint32_t i : mesh.indices)
-                out.indices.push_back(base + i);
+            out.indices.resize(offset + mesh.indices.size());
+            uint32_t* to = out.indices.data() + offset;
+            for (size_t i = 0; i < mesh.indices.size(); ++i)
+                to[i] = base + mesh.indices[i];
             UiDrawCommand* last = out.commands.empty() ? nullptr : &out.commands.back();
             const bool same = last && last->texture == mesh.texture &&
                               last->alphaOnlyTexture == mesh.alphaOnly && last->clipped == item.clipped &&

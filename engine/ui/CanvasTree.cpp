@@ -55,15 +55,20 @@ void CanvasTree::ContentsChanged() {
     ++gContentsVersion;
 }
 
+uint64_t CanvasTree::contentsVersion() {
+    return gContentsVersion;
+}
+
 bool CanvasTree::Valid(const Canvas* root) const {
-    if (_root != root || _contents != gContentsVersion || _hierarchy != Transform::hierarchyVersion())
+    if (!_settled || _root != root || _contents != gContentsVersion ||
+        _hierarchy != Transform::hierarchyVersion())
         return false;
-    // Reordering siblings moves no object to another parent, so only the kept child lists show it.
-    for (const Node& n : _nodes) {
-        const std::vector<Transform*>& kids = n.transform->children();
-        const size_t kept = n.childrenEnd - n.children;
+    // Reordering siblings moves no object to another parent: only the kept child lists show it.
+    for (const Siblings& o : _orders) {
+        const std::vector<Transform*>& kids = o.parent->children();
+        const size_t kept = o.end - o.begin;
         if (kids.size() != kept ||
-            (kept && std::memcmp(kids.data(), &_children[n.children], kept * sizeof(Transform*)) != 0))
+            std::memcmp(kids.data(), &_siblings[o.begin], kept * sizeof(Transform*)) != 0)
             return false;
     }
     return true;
@@ -73,43 +78,62 @@ void CanvasTree::Build(Canvas* root) {
     _nodes.clear();
     _groups.clear();
     _graphics.clear();
-    _children.clear();
+    _orders.clear();
+    _siblings.clear();
     _root = root;
     _contents = gContentsVersion;
     _hierarchy = Transform::hierarchyVersion();
-    Add(root->transform());
+    _settled = true;
+    Add(root->transform(), true);
 }
 
-void CanvasTree::Add(Transform* t) {
+void CanvasTree::Add(Transform* t, bool layerRoot) {
     GameObject* go = t->gameObject();
-    // A sleeping object is left out: its elements wake with it and mark the trees stale. Everything else a
-    // walk may skip (a zero scale, a switched-off canvas or group, a nested canvas sorting alone) is kept,
-    // since it can change without notice, and is tested on each walk.
+    // Left out, and heard of when that changes: a sleeping object (its elements wake with it), a rectangle
+    // scaled flat, a switched-off nested canvas, a switched-off graphic.
     if (!go->activeInHierarchy()) return;
-    const auto index = static_cast<uint32_t>(_nodes.size());
-    const size_t groups = _groups.size(), graphics = _graphics.size(), children = _children.size();
+    auto* rect = dynamic_cast<RectTransform*>(t);
+    if (const Vector3 scale = t->localScale();
+        rect && (std::fabs(scale.x) < 1e-6f || std::fabs(scale.y) < 1e-6f))
+        return;
     Node n;
     n.transform = t;
-    n.object = go;
-    n.rect = dynamic_cast<RectTransform*>(t);
-    n.groups = static_cast<uint32_t>(groups);
-    n.graphics = static_cast<uint32_t>(graphics);
+    n.rect = rect;
+    const size_t groups = _groups.size(), graphics = _graphics.size();
     for (const auto& owned : go->components()) {
         Component* c = owned.get();
         const uint8_t kind = UiKindOf(c);
         if ((kind & kUiCanvas) && !n.canvas) n.canvas = static_cast<Canvas*>(c);
         if ((kind & kUiMask) && !n.mask) n.mask = static_cast<RectMask2D*>(c);
         if (kind & kUiGroup) _groups.push_back(static_cast<CanvasGroup*>(c));
-        if (kind & kUiGraphic) _graphics.push_back(static_cast<Graphic*>(c));
+        if (kind & kUiGraphic) {
+            auto* g = static_cast<Graphic*>(c);
+            if (!g->enabled()) continue;
+            _graphics.push_back({g, g->raycastTarget()});
+            _settled = _settled && g->awoken();
+        }
     }
+    if (n.canvas && !layerRoot) {
+        _settled = _settled && n.canvas->awoken();
+        if (!n.canvas->enabled()) {
+            _groups.resize(groups);
+            _graphics.resize(graphics);
+            return;
+        }
+    }
+    n.groups = static_cast<uint32_t>(groups);
     n.groupsEnd = static_cast<uint32_t>(_groups.size());
+    n.graphics = static_cast<uint32_t>(graphics);
     n.graphicsEnd = static_cast<uint32_t>(_graphics.size());
-    n.children = static_cast<uint32_t>(children);
-    _children.insert(_children.end(), t->children().begin(), t->children().end());
-    n.childrenEnd = static_cast<uint32_t>(_children.size());
+    const auto index = static_cast<uint32_t>(_nodes.size());
+    const size_t orders = _orders.size(), siblings = _siblings.size();
     _nodes.push_back(n);
-    for (Transform* child : t->children())
-        Add(child);
+    int kept = 0;
+    for (Transform* child : t->children()) {
+        const size_t before = _nodes.size();
+        Add(child, false);
+        kept += _nodes.size() > before ? 1 : 0;
+    }
     Node& added = _nodes[index];
     added.end = static_cast<uint32_t>(_nodes.size());
     if (added.end == index + 1 && added.graphicsEnd == added.graphics) {
@@ -117,7 +141,14 @@ void CanvasTree::Add(Transform* t) {
         _nodes.pop_back();
         _groups.resize(groups);
         _graphics.resize(graphics);
-        _children.resize(children);
+        _orders.resize(orders);
+        _siblings.resize(siblings);
+        return;
+    }
+    if (kept > 1) {
+        const auto begin = static_cast<uint32_t>(_siblings.size());
+        _siblings.insert(_siblings.end(), t->children().begin(), t->children().end());
+        _orders.push_back({t, begin, static_cast<uint32_t>(_siblings.size())});
     }
 }
 
@@ -126,57 +157,69 @@ void CanvasTree::Collect(Canvas* root, const CanvasWalkState& state, CanvasLayer
     if (!_nodes.empty()) Visit(0, state, true, layer);
 }
 
-uint32_t CanvasTree::Visit(uint32_t index, CanvasWalkState s, bool layerRoot, CanvasLayer& layer) const {
+uint32_t CanvasTree::Visit(uint32_t index, const CanvasWalkState& above, bool layerRoot,
+                           CanvasLayer& layer) const {
     const Node& n = _nodes[index];
-    if (!n.object->activeInHierarchy()) return n.end;
     // Scaled to nothing on either axis, a node squashes itself and everything under it flat: nothing there
-    // can be seen or hit (popups wait like this), so the walk does not go in.
-    if (const Vector3 scale = n.transform->localScale();
-        std::fabs(scale.x) < 1e-6f || std::fabs(scale.y) < 1e-6f)
-        return n.end;
+    // can be seen or hit (popups wait like this), so the walk does not go in. Rectangles scaled flat are
+    // not kept at all.
+    if (!n.rect)
+        if (const Vector3 scale = n.transform->localScale();
+            std::fabs(scale.x) < 1e-6f || std::fabs(scale.y) < 1e-6f)
+            return n.end;
+    // Most nodes pass the state on untouched: it is copied only by those that change it.
+    CanvasWalkState own;
+    const CanvasWalkState* s = &above;
+    auto edit = [&]() -> CanvasWalkState& {
+        if (s != &own) own = above, s = &own;
+        return own;
+    };
     if (n.canvas) {
-        if (!layerRoot && (!n.canvas->enabled() || n.canvas->overrideSorting))
-            return n.end;  // hidden, or its own layer
-        s.canvas = n.canvas;
+        if (!layerRoot && n.canvas->overrideSorting) return n.end;  // its own layer
+        edit().canvas = n.canvas;
     }
     for (uint32_t i = n.groups; i < n.groupsEnd; ++i)
-        if (const CanvasGroup* g = _groups[i]; g->enabled() && g->ignoreParentGroups())
-            s.alpha = 1, s.blocks = true, s.interactable = true;
+        if (const CanvasGroup* g = _groups[i]; g->enabled() && g->ignoreParentGroups()) {
+            CanvasWalkState& e = edit();
+            e.alpha = 1, e.blocks = true, e.interactable = true;
+        }
     for (uint32_t i = n.groups; i < n.groupsEnd; ++i) {
         const CanvasGroup* g = _groups[i];
         if (!g->enabled()) continue;
-        s.alpha *= g->alpha();
-        s.blocks = s.blocks && g->blocksRaycasts();
-        s.interactable = s.interactable && g->interactable();
+        CanvasWalkState& e = edit();
+        e.alpha *= g->alpha();
+        e.blocks = e.blocks && g->blocksRaycasts();
+        e.interactable = e.interactable && g->interactable();
     }
-    if (n.mask && n.mask->enabled() && s.canvas && n.rect) {
+    if (n.mask && n.mask->enabled() && s->canvas && n.rect) {
         Vector3 corners[4];
         n.rect->GetWorldCorners(corners);
         float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
         for (const Vector3& w : corners) {
-            const Vector2 p = s.canvas->WorldToScreenPoint(w);
+            const Vector2 p = s->canvas->WorldToScreenPoint(w);
             x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
         }
         const Rect r{x0, y0, x1 - x0, y1 - y0};
-        s.clip = s.clipped ? Intersect(s.clip, r) : r;
-        s.clipped = true;
+        CanvasWalkState& e = edit();
+        e.clip = e.clipped ? Intersect(e.clip, r) : r;
+        e.clipped = true;
     }
+    const bool raycasting = s->walk == CanvasWalk::Raycasting;
     for (uint32_t i = n.graphics; i < n.graphicsEnd; ++i) {
-        Graphic* g = _graphics[i];
-        if (!g->enabled()) continue;
-        if (s.walk == CanvasWalk::Raycasting && (!g->raycastTarget() || !s.blocks)) continue;
+        const Kept& k = _graphics[i];
+        if (raycasting && (!k.target || !s->blocks)) continue;
         CanvasItem& item = layer.items.emplace_back();
-        item.graphic = g;
+        item.graphic = k.graphic;
         item.rect = n.rect;
-        item.canvas = s.canvas;
-        item.alpha = s.alpha;
-        item.blocksRaycasts = s.blocks;
-        item.interactable = s.interactable;
-        item.clipped = s.clipped;
-        item.clip = s.clip;
+        item.canvas = s->canvas;
+        item.alpha = s->alpha;
+        item.blocksRaycasts = s->blocks;
+        item.interactable = s->interactable;
+        item.clipped = s->clipped;
+        item.clip = s->clip;
     }
     for (uint32_t child = index + 1; child < n.end;)
-        child = Visit(child, s, false, layer);
+        child = Visit(child, *s, false, layer);
     return n.end;
 }
 

@@ -1,9 +1,12 @@
-// The kept shape of a canvas's tree: the awake objects under it that lead to graphics, flattened in walk
-// order with their graphics, groups, masks and nested canvases. Asking every component of every object for
-// its kind on each walk (twice a frame and once per pointer event) was most of the interface's cost, while
-// that shape changes only when elements come, go, wake or sleep, or the hierarchy changes. What may change
-// from one walk to the next (activity, scale, switches, groups' values, sorting flags, clip rectangles) is
-// still read live from the kept pointers on every walk.
+// The kept shape of a canvas's tree: the objects under it that lead to graphics a walk can reach,
+// flattened in walk order with their graphics, groups, masks and nested canvases. Asking every component of
+// every object for its kind on each walk (twice a frame and once per pointer event) was most of the
+// interface's cost, and so was reaching into every object for its switches. The shape is built again when
+// something it was built from changes, and each such change is heard: an element, group, mask or canvas
+// made, destroyed, enabled or disabled (objects waking or sleeping enable or disable the elements under
+// them), a raycast target switched, a rectangle scaled flat or back, the hierarchy, or the order of kept
+// siblings. What changes without a word (a group's values, a nested canvas's sorting flag, the scale of a
+// plain transform, clip rectangles) is read on every walk.
 #pragma once
 
 #include <cstdint>
@@ -51,6 +54,8 @@ public:
     /// Marks every kept tree stale: an element, group, mask or canvas was made, destroyed, woken or put to
     /// sleep.
     static void ContentsChanged();
+    /// Moves on with every ContentsChanged.
+    static uint64_t contentsVersion();
 
     /// Appends the graphics under root, as a walk from it finds them now, to the layer.
     void Collect(Canvas* root, const CanvasWalkState& state, CanvasLayer& layer);
@@ -58,27 +63,37 @@ public:
 private:
     struct Node {
         Transform* transform = nullptr;
-        GameObject* object = nullptr;
         RectTransform* rect = nullptr;           ///< The transform as a rectangle, if it is one.
-        Canvas* canvas = nullptr;                ///< The object's first canvas.
+        Canvas* canvas = nullptr;                ///< The object's first canvas, when nested.
         RectMask2D* mask = nullptr;              ///< The object's first mask.
         uint32_t end = 0;                        ///< One past the last node of this one's subtree.
         uint32_t groups = 0, groupsEnd = 0;      ///< Its groups in component order, in _groups.
-        uint32_t graphics = 0, graphicsEnd = 0;  ///< Its graphics in component order, in _graphics.
-        uint32_t children = 0, childrenEnd = 0;  ///< Its children when kept, in _children.
+        uint32_t graphics = 0, graphicsEnd = 0;  ///< Its enabled graphics in component order, in _graphics.
+    };
+    /// An enabled graphic, and whether it took pointer hits when kept (changes of that are heard).
+    struct Kept {
+        Graphic* graphic = nullptr;
+        bool target = false;
+    };
+    /// The child list of a node with more than one kept child, whose order a walk follows.
+    struct Siblings {
+        const Transform* parent = nullptr;
+        uint32_t begin = 0, end = 0;  ///< In _siblings.
     };
 
     bool Valid(const Canvas* root) const;
     void Build(Canvas* root);
-    void Add(Transform* t);
-    uint32_t Visit(uint32_t index, CanvasWalkState s, bool layerRoot, CanvasLayer& layer) const;
+    void Add(Transform* t, bool layerRoot);
+    uint32_t Visit(uint32_t index, const CanvasWalkState& above, bool layerRoot, CanvasLayer& layer) const;
 
     std::vector<Node> _nodes;
     std::vector<CanvasGroup*> _groups;
-    std::vector<Graphic*> _graphics;
-    std::vector<Transform*> _children;
+    std::vector<Kept> _graphics;
+    std::vector<Siblings> _orders;
+    std::vector<Transform*> _siblings;
     const Canvas* _root = nullptr;
     uint64_t _contents = 0, _hierarchy = 0;
+    bool _settled = false;  ///< Whether everything kept is awake (inside a construction batch nothing is).
 };
 
 }  // namespace Engine

@@ -19,6 +19,15 @@ std::vector<GameObject*> Chain(GameObject* go) {
         out.push_back(t->gameObject());
     return out;
 }
+/// Whether the hovered handles are target and its ancestors, innermost first. A pointer moving over the
+/// same element (a finger on the joystick) hovers the same chain on every event, and this needs no lists.
+/// Ids are compared: a live object with a handle's id is that handle's object.
+bool SameChain(const std::vector<Handle<GameObject>>& hovered, const GameObject* target) {
+    size_t i = 0;
+    for (const Transform* t = target ? target->transform() : nullptr; t; t = t->parent(), ++i)
+        if (i >= hovered.size() || hovered[i].Id() != t->gameObject()->Id()) return false;
+    return i == hovered.size();
+}
 }  // namespace
 
 EventSystem::EventSystem() {
@@ -54,6 +63,10 @@ void EventSystem::Prepare(Record& r, const PointerEvent& e) {
 }
 
 void EventSystem::UpdateHover(Record& r, GameObject* target) {
+    if (SameChain(r.hovered, target)) {  // nothing exits or enters
+        r.data.pointerEnter = target;
+        return;
+    }
     const std::vector<GameObject*> next = Chain(target);
     // Exits for objects no longer under the pointer, innermost first; enters for new ones, outermost first.
     std::vector<Handle<GameObject>> kept;

@@ -63,6 +63,11 @@ void Graphic::OnDisable() {
     CanvasTree::ContentsChanged();
 }
 
+void Graphic::SetRaycastTarget(bool v) {
+    if (v != _raycastTarget) CanvasTree::ContentsChanged();  // the kept trees note the targets
+    _raycastTarget = v;
+}
+
 void Graphic::SetColor(const Color& c) {
     if (std::memcmp(&c, &_color, sizeof c) != 0) SetMeshDirty();
     _color = c;

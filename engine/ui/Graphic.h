@@ -39,11 +39,14 @@ struct UiMesh {
 /// What a graphic last became in screen pixels, with what it was made from: the canvas system hands the
 /// same vertices out again while none of it changed.
 struct GraphicPixels {
-    Matrix4x4 world;          ///< The element's world matrix.
-    Color tint;               ///< Its state tint.
-    float alpha = 0;          ///< The groups' opacity above it.
-    uint64_t mesh = 0;        ///< Which build of the local mesh (0: nothing kept).
-    uint64_t projection = 0;  ///< Which projection of the canvas (0 with a screen canvas).
+    const Transform* transform = nullptr;  ///< Whose world matrix the vertices were made with (null: none).
+    uint64_t version = 0;                  ///< Its version then: while both hold, so does the matrix.
+    uint64_t mesh = 0;                     ///< Which build of the local mesh (0: no vertices kept).
+    uint64_t projection = 0;               ///< Which projection of the canvas (0: no vertices kept).
+    Color tint;                            ///< The state tint.
+    float alpha = 0;                       ///< The groups' opacity above it.
+    bool collapsed = false;                ///< Whether the matrix squashes the element's plane.
+    Matrix4x4 world;                       ///< The world matrix.
     std::vector<UiVertex> vertices;
 };
 
@@ -61,7 +64,7 @@ public:
     void SetTint(const Color& c) { _tint = c; }
     /// Whether pointer hits stop on this element.
     bool raycastTarget() const { return _raycastTarget; }
-    void SetRaycastTarget(bool v) { _raycastTarget = v; }
+    void SetRaycastTarget(bool v);
     /// The element's rectangle (null if its object has a plain transform).
     RectTransform* rectTransform() const;
     /// The nearest canvas above.
@@ -82,8 +85,9 @@ public:
     /// The pixels the canvas system drew for this element last.
     GraphicPixels& pixels() { return _pixels; }
 
-    void OnEnable() override;
-    void OnDisable() override;
+    // Final: the kept canvas trees rely on hearing every graphic wake and sleep.
+    void OnEnable() final;
+    void OnDisable() final;
 
 protected:
     /// Every setter that changes what PopulateMesh builds calls this.
@@ -93,17 +97,17 @@ protected:
     virtual bool MeshSourcesChanged() const { return false; }
 
 private:
-    Color _color = Color::white();
+    // What a frame reads of every element comes first, together: the tint, the kept mesh's keys, the
+    // pixels' keys.
     Color _tint = Color::white();
-    bool _raycastTarget = true;
-
-    // The kept mesh and what it was built from.
-    UiMesh _mesh;
     uint64_t _meshVersion = 1, _meshBuiltVersion = 0, _meshBuild = 0;
     Rect _meshRect;
     float _meshPpu = 0;
     bool _meshInvisible = false;
+    bool _raycastTarget = true;
+    UiMesh _mesh;
     GraphicPixels _pixels;
+    Color _color = Color::white();
 };
 
 }  // namespace Engine

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasTree.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -12,10 +13,34 @@ namespace Engine {
 
 namespace {
 
+/// Bumped whenever a raycaster is made or destroyed.
+uint64_t gRaycastersVersion = 1;
+
+/// The first raycaster on a canvas's object. Looking through the components for it on every pointer
+/// event was a tenth of the raycast, yet it changes only as raycasters (or canvases) come and go.
+GraphicRaycaster* RaycasterOf(const Canvas* c) {
+    struct Known {
+        const Canvas* canvas;
+        GraphicRaycaster* raycaster;
+    };
+    static std::vector<Known> known;
+    static uint64_t raycasters = 0, canvases = 0;
+    if (raycasters != gRaycastersVersion || canvases != CanvasTree::contentsVersion()) {
+        known.clear();
+        raycasters = gRaycastersVersion;
+        canvases = CanvasTree::contentsVersion();
+    }
+    for (const Known& k : known)
+        if (k.canvas == c) return k.raycaster;
+    auto* r = c->gameObject()->GetComponent<GraphicRaycaster>();
+    known.push_back({c, r});
+    return r;
+}
+
 /// The canvas's raycaster when the canvas takes pointer input, else null.
 const GraphicRaycaster* CanvasReceivesInput(const Canvas* c) {
     if (!c) return nullptr;
-    auto* r = c->gameObject()->GetComponent<GraphicRaycaster>();
+    const GraphicRaycaster* r = RaycasterOf(c);
     return r && r->isActiveAndEnabled() && c->isActiveAndEnabled() ? r : nullptr;
 }
 
@@ -25,6 +50,7 @@ std::vector<RaycastResult> Cast(Vector2 screen, const Canvas* only) {
     static std::vector<CanvasLayer> layers;  // kept with their items' room from one event to the next
     Canvas::BuildLayers(layers, CanvasWalk::Raycasting);
     std::vector<RaycastResult> out;
+    out.reserve(4);
     // Items come in runs of the same canvas: its raycaster is looked up once per run.
     const Canvas* asked = nullptr;
     const GraphicRaycaster* raycaster = nullptr;
@@ -62,6 +88,14 @@ std::vector<RaycastResult> Cast(Vector2 screen, const Canvas* only) {
 }
 
 }  // namespace
+
+GraphicRaycaster::GraphicRaycaster() {
+    ++gRaycastersVersion;
+}
+
+GraphicRaycaster::~GraphicRaycaster() {
+    ++gRaycastersVersion;
+}
 
 std::vector<RaycastResult> GraphicRaycaster::Raycast(Vector2 screenPoint) const {
     return Cast(screenPoint, FindCanvasAbove(transform()));

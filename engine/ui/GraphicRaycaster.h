@@ -11,6 +11,9 @@ namespace Engine {
 /// Lets the pointer hit the graphics of its canvas (the nearest canvas above each graphic).
 class GraphicRaycaster : public Behaviour {
 public:
+    GraphicRaycaster();
+    ~GraphicRaycaster() override;
+
     /// Whether graphics seen from behind (mirrored by negative scale) still take hits.
     bool ignoreReversedGraphics = false;
 

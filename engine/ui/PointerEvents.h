@@ -3,6 +3,8 @@
 #pragma once
 
 #include <functional>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -97,13 +99,26 @@ public:
     virtual void OnEndDrag(PointerEventData& e) = 0;
 };
 
+/// Whether a component's concrete type implements H, asked of dynamic_cast once per type: a cast that fails
+/// searches the whole class hierarchy, and routing asks it of every component of every object a pointer
+/// passes over on each event.
+template <typename H>
+bool Implements(Component* c) {
+    static std::unordered_map<const std::type_info*, bool> known;
+    const std::type_info* type = &typeid(*c);
+    auto it = known.find(type);
+    if (it == known.end()) it = known.emplace(type, dynamic_cast<H*>(c) != nullptr).first;
+    return it->second;
+}
+
 /// The enabled components of an object that implement H.
 template <typename H>
 std::vector<H*> HandlersOn(const GameObject* go) {
     std::vector<H*> out;
     if (!go || !go->activeInHierarchy()) return out;
     for (const auto& c : go->components())
-        if (auto* h = dynamic_cast<H*>(c.get()); h && c->enabled()) out.push_back(h);
+        if (Implements<H>(c.get()))
+            if (auto* h = dynamic_cast<H*>(c.get()); h && c->enabled()) out.push_back(h);
     return out;
 }
 

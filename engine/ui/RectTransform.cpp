@@ -2,7 +2,10 @@
 // (or of the parent) is read back into the anchored position, as interface code expects.
 #include "engine/ui/RectTransform.h"
 
+#include <cmath>
 #include <cstring>
+
+#include "engine/ui/CanvasTree.h"
 
 namespace Engine {
 
@@ -114,6 +117,12 @@ void RectTransform::RefreshLayout() {
 }
 
 void RectTransform::OnTransformChanged() {
+    // The kept canvas trees leave out what is scaled flat, so they hear when that starts or stops.
+    const Vector3& scale = localScale();
+    if (const bool flat = std::fabs(scale.x) < 1e-6f || std::fabs(scale.y) < 1e-6f; flat != _flat) {
+        _flat = flat;
+        CanvasTree::ContentsChanged();
+    }
     if (_syncing) return;
     const Vector3& local = localPosition();
     if (_adopted && parent() == _syncedParent && local.x == _synced.x && local.y == _synced.y) return;

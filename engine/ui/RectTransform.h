@@ -66,6 +66,7 @@ private:
     const Transform* _syncedParent = nullptr;
     bool _adopted = false;  // whether the pose it replaced has been taken over
     bool _syncing = false;
+    bool _flat = false;  // the scale as last seen squashes it (its pose changes all pass through here)
     // The rectangle as last worked out, valid while no shape and no hierarchy changed anywhere.
     mutable Rect _rect;
     mutable uint64_t _rectShapes = 0, _rectHierarchy = 0;
