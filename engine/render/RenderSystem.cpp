@@ -14,6 +14,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/RendererDrawList.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/UiTextureStore.h"
 #include "engine/render/Window.h"
@@ -195,19 +196,23 @@ void RenderSystem::RecordView(const Camera& camera, ViewPacket& view) {
     opaque.clear();
     transparent.clear();
     const uint32_t mask = camera.cullingMask();
-    // Culling reads the bounds array in order and touches a renderer only when it is drawn or moved; a camera
-    // that draws every layer does not need the renderer's object either.
+    // Culling reads the bounds in order and touches a renderer only when it moved or its look changed; a
+    // camera that draws every layer does not need the renderer's object either.
     const bool everyLayer = mask == 0xffffffffu;
     const uint64_t hierarchy = Transform::hierarchyVersion();
-    for (RendererBounds& entry : Renderer::AllBounds()) {
+    auto& bounds = RendererDrawList::bounds();
+    auto& looks = RendererDrawList::looks();
+    for (size_t i = 0; i < bounds.size(); ++i) {
+        RendererBounds& entry = bounds[i];
         const Mesh* mesh = entry.mesh;
         if (!mesh || mesh->indices().empty()) continue;
         if (!everyLayer && !(mask & (1u << (entry.renderer->gameObject()->layer() & 31)))) continue;
-        if (!Visible(planes, entry.Current(hierarchy))) {
+        RendererLook& draw = looks[i];
+        if (!Visible(planes, entry.Current(hierarchy, draw))) {
             ++_stats.culled;
             continue;
         }
-        const RendererDrawCache& draw = entry.renderer->DrawLook();
+        if (draw.Stale()) draw.Refresh(*entry.renderer);
         Pending p;
         p.mesh = mesh;
         p.data = &draw.instance;

@@ -1,9 +1,8 @@
 // Renderer bookkeeping: the enabled list, instance materials and effective property values.
 #include "engine/render/Renderer.h"
 
-#include <algorithm>
-
 #include "engine/core/Transform.h"
+#include "engine/render/RendererDrawList.h"
 
 namespace Engine {
 
@@ -11,11 +10,6 @@ namespace {
 EnabledList<Renderer>& List() {
     static EnabledList<Renderer> list;
     return list;
-}
-// Parallel to List(): entry i belongs to List().items()[i], and moves with it.
-std::vector<RendererBounds>& Bounds() {
-    static std::vector<RendererBounds> bounds;
-    return bounds;
 }
 }  // namespace
 
@@ -25,15 +19,16 @@ Renderer::~Renderer() {
 
 void Renderer::SetDrawnMesh(const Mesh* mesh) {
     _drawnMesh = mesh;
-    if (_slot >= 0) Bounds()[static_cast<size_t>(_slot)].mesh = mesh;
+    if (_slot >= 0) RendererDrawList::SetMesh(static_cast<size_t>(_slot), mesh);
+}
+
+void Renderer::LookChanged() {
+    if (_slot >= 0) RendererDrawList::LookChanged(static_cast<size_t>(_slot));
 }
 
 void Renderer::Unlist() {
     if (_slot < 0) return;
-    // The same swap with the last member that the enabled list makes.
-    auto& bounds = Bounds();
-    bounds[static_cast<size_t>(_slot)] = bounds.back();
-    bounds.pop_back();
+    RendererDrawList::Remove(static_cast<size_t>(_slot));
     List().Remove(_slot);
 }
 
@@ -41,7 +36,7 @@ const std::shared_ptr<Material>& Renderer::material() {
     if (!_ownsMaterial) {
         _sharedMaterial = _sharedMaterial ? _sharedMaterial->Clone() : Material::Create();
         _ownsMaterial = true;
-        ++_lookVersion;
+        LookChanged();
     }
     return _sharedMaterial;
 }
@@ -52,54 +47,10 @@ Color Renderer::EffectiveColor(int propertyId) const {
     return propertyId == Shader::BaseColorId() ? Color::white() : Color::clear();
 }
 
-void RendererBounds::Recheck(uint64_t hierarchyVersion) {
-    const Transform* t = renderer->transform();
-    if (t != _transform || t->Id() != _transformId) Refresh(*t);
-    _hierarchyVersion = hierarchyVersion;
-}
-
-void RendererBounds::Refresh(const Transform& t) {
-    const Matrix4x4& model = t.localToWorldMatrix();
-    std::copy(model.data(), model.data() + 16, renderer->_draw.instance.model);
-    _worldBounds = mesh->bounds().Transformed(model);
-    _transform = &t;
-    _transformVersion = t.version();
-    _transformId = t.Id();
-    _meshId = mesh->uniqueId();
-    _meshVersion = mesh->version();
-}
-
-void Renderer::RefreshLook() {
-    const Material* mat = _sharedMaterial.get();
-    const int smoothId = Shader::SmoothnessId();
-    MeshInstance& inst = _draw.instance;
-    const Color base = EffectiveColor(Shader::BaseColorId()),
-                emission = EffectiveColor(Shader::EmissionColorId());
-    inst.color[0] = base.r;
-    inst.color[1] = base.g;
-    inst.color[2] = base.b;
-    inst.color[3] = base.a;
-    inst.emission[0] = emission.r;
-    inst.emission[1] = emission.g;
-    inst.emission[2] = emission.b;
-    inst.emission[3] = emission.a;
-    const Vector4* smooth = _block.Find(smoothId);
-    inst.params[0] = smooth ? smooth->x : (mat ? mat->GetFloat(smoothId) : 0.2f);
-    inst.params[1] = _receiveShadows ? 1.0f : 0.0f;
-    inst.params[2] = mat && mat->shadingModel() != ShadingModel::Lit ? 1.0f : 0.0f;
-    inst.params[3] = 0;
-    _draw.transparent = mat && mat->transparent();
-    _draw.castShadows = _castShadows && !_draw.transparent;
-    _draw._hasLook = true;
-    _draw._lookVersion = _lookVersion;
-    _draw._material = mat;
-    _draw._materialVersion = mat ? mat->version() : 0;
-}
-
 void Renderer::OnEnable() {
     if (_slot >= 0) return;
     List().Add(this, _slot);
-    Bounds().emplace_back(this, _drawnMesh);
+    RendererDrawList::Add(this, _drawnMesh);
 }
 void Renderer::OnDisable() {
     Unlist();
@@ -107,10 +58,6 @@ void Renderer::OnDisable() {
 
 const std::vector<Renderer*>& Renderer::All() {
     return List().items();
-}
-
-std::vector<RendererBounds>& Renderer::AllBounds() {
-    return Bounds();
 }
 
 Aabb MeshRenderer::bounds() const {

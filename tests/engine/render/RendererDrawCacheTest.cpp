@@ -4,6 +4,7 @@
 // the very next frame draws the change.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 
 #include "engine/core/FrameLoop.h"
@@ -209,46 +210,59 @@ const RendererChange kChanges[] = {
      [](Scene& s) { EXPECT_FALSE(s.View().opaque.at(0).castShadows); }},
 };
 
+/// One drawn instance as the test sees it.
+struct Seen {
+    const Mesh* mesh;
+    Vector3 position;
+    Color color;
+    bool operator==(const Seen&) const = default;
+};
+std::vector<Seen> Drawn(const ViewPacket& view) {
+    std::vector<Seen> out;
+    for (const MeshBatch& b : view.opaque)
+        for (uint32_t i = b.firstInstance; i < b.firstInstance + b.instanceCount; ++i) {
+            const MeshInstance& m = view.instances[i];
+            out.push_back({b.mesh,
+                           {m.model[12], m.model[13], m.model[14]},
+                           Color(m.color[0], m.color[1], m.color[2], m.color[3])});
+        }
+    std::sort(out.begin(), out.end(),
+              [](const Seen& x, const Seen& y) { return x.position.x < y.position.x; });
+    return out;
+}
+
 TEST(RendererDrawListTest, RenderersSwitchedOffAndOnKeepTheirOwnDrawData) {
     // Switching a renderer off moves the last one into its place in the lists; switching it on again appends
-    // it. Each must still be drawn with its own mesh and pose, including changes made while it was off.
+    // it. Each must still be drawn with its own mesh, pose and colour, with the changes made while it was
+    // off.
     Scene s;
-    auto Make = [&](float x) {
+    auto Make = [&](float x, const Color& c, PrimitiveType shape) {
         GameObject* go = GameObject::Create("Extra");
         go->transform()->SetPosition({x, 0, 0});
         auto* r = go->AddComponent<MeshRenderer>();
-        r->SetPrimitive(PrimitiveType::Cube);
+        r->SetPrimitive(shape);
+        r->SetPropertyBlock(Block("_BaseColor", c));
         return r;
     };
-    MeshRenderer* left = Make(-2);
-    MeshRenderer* right = Make(2);
+    const Mesh* cube = Mesh::Primitive(PrimitiveType::Cube).get();
+    const Mesh* sphere = Mesh::Primitive(PrimitiveType::Sphere).get();
+    MeshRenderer* left = Make(-2, Color::red(), PrimitiveType::Cube);
+    Make(2, Color::blue(), PrimitiveType::Sphere);
     s.loop.RunFrames(1);
-    ASSERT_EQ(s.render.stats().renderers, 3);
-    s.box->SetEnabled(false);
-    right->SetPrimitive(PrimitiveType::Sphere);
-    right->transform()->SetPosition({2, 1, 0});
-    s.box->transform()->SetLocalPosition({0, -2, 0});
+    ASSERT_EQ(Drawn(s.View()).size(), 3u);
+
+    s.box->SetEnabled(false);  // the last renderer takes its place
+    s.box->transform()->SetLocalPosition({0.5f, -2, 0});
+    s.box->SetPropertyBlock(Block("_BaseColor", Color::green()));
     s.loop.RunFrames(1);
-    ASSERT_EQ(s.render.stats().renderers, 2);
-    s.box->SetEnabled(true);
+    EXPECT_EQ(Drawn(s.View()),
+              (std::vector<Seen>{{cube, {-2, 0, 0}, Color::red()}, {sphere, {2, 0, 0}, Color::blue()}}));
+
+    s.box->SetEnabled(true);  // appended, then moved into the place of the one switched off
     left->SetEnabled(false);
     s.loop.RunFrames(1);
-    ASSERT_EQ(s.render.stats().renderers, 2);
-    const Mesh* sphere = Mesh::Primitive(PrimitiveType::Sphere).get();
-    bool sawSphere = false, sawBox = false;
-    for (const MeshBatch& b : s.View().opaque)
-        for (uint32_t i = b.firstInstance; i < b.firstInstance + b.instanceCount; ++i) {
-            const float* m = s.View().instances[i].model;
-            if (b.mesh == sphere) {
-                sawSphere = true;
-                EXPECT_EQ(Vector3(m[12], m[13], m[14]), Vector3(2, 1, 0));
-            } else {
-                sawBox = true;
-                EXPECT_EQ(Vector3(m[12], m[13], m[14]), Vector3(0, -2, 0));
-            }
-        }
-    EXPECT_TRUE(sawSphere);
-    EXPECT_TRUE(sawBox);
+    EXPECT_EQ(Drawn(s.View()),
+              (std::vector<Seen>{{cube, {0.5f, -2, 0}, Color::green()}, {sphere, {2, 0, 0}, Color::blue()}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, RendererDrawCacheTest, ::testing::ValuesIn(kChanges),
