@@ -211,6 +211,7 @@ void WorldImpl::AddBody(Rigidbody* rb) {
     rec->kind = RecordKind::Body;
     rec->rigidbody = rb;
     rec->transform = rb->transform();
+    rec->gameObject = rb->gameObject();
     rec->handle = rb;
     rec->serial = _nextSerial++;
     rb->_record = rec.get();
@@ -229,6 +230,7 @@ void WorldImpl::AddBody(Rigidbody* rb) {
 void WorldImpl::RemoveBody(Rigidbody* rb) {
     BodyRecord* rec = rb->_record;
     if (!rec) return;
+    ++_linksEpoch;
     for (auto& j : _joints) {
         if (j->own == rec || j->connected == rec) {
             DestroyConstraint(*j);
@@ -289,6 +291,7 @@ void WorldImpl::AddCollider(Collider* c) {
 void WorldImpl::RemoveCollider(Collider* c) {
     ColliderLink* link = c->_link;
     if (!link) return;
+    ++_linksEpoch;
     DetachMember(*link);
     if (link->own) RemoveFromWorld(*link->own);
     EraseValue(_colliderQueue, link);
@@ -475,6 +478,7 @@ void WorldImpl::SortWriteOrder() {
 }
 
 void WorldImpl::RehomeCollider(ColliderLink& link) {
+    ++_linksEpoch;
     link.dirty = false;
     Collider* c = link.collider;
     link.layer = c->gameObject()->layer();
@@ -667,6 +671,7 @@ void WorldImpl::BuildBody(BodyRecord& rec) {
         btRigidBody::btRigidBodyConstructionInfo info(rb->mass(), nullptr, shape.get(),
                                                       unitInertia * rb->mass());
         rec.object = std::make_unique<btRigidBody>(info);
+        rec.rigid = static_cast<btRigidBody*>(rec.object.get());
     } else {
         rec.Body()->setCollisionShape(shape.get());
     }

@@ -32,22 +32,21 @@ void WorldImpl::SyncTransforms() {
         BodyRecord& rec = *owned;
         btRigidBody* body = rec.Body();
         if (!body) continue;
-        Transform* t = rec.transform;
-        const int layer = t->gameObject()->layer();
-        if (layer != rec.layer) {
+        GameObject* go = rec.gameObject;
+        if (go->layer() != rec.layer) {
             // Colliders on the body's own object follow its layer; others are checked as followers.
-            rec.layer = layer;
+            rec.layer = static_cast<int16_t>(go->layer());
             for (ColliderLink* m : rec.members)
-                if (m->gameObject == t->gameObject()) m->layer = layer;
+                if (m->gameObject == go) m->layer = rec.layer;
             RefreshPairsOf(&rec);
         }
+        Transform* t = rec.transform;
         const uint64_t v = t->version();
-        const bool kinematic = rec.rigidbody->_isKinematic;
         if (v != rec.version) {
             // Someone moved the transform: a teleport for a dynamic body, animated motion for a kinematic
             // one.
             const btTransform target = PoseOf(*t) * rec.comLocal;
-            if (kinematic)
+            if (rec.kinematic)
                 body->setWorldTransform(target);
             else
                 body->setCenterOfMassTransform(target);
@@ -59,7 +58,7 @@ void WorldImpl::SyncTransforms() {
             const btVector3 p = rec.hasMovePosition ? ToBt(rec.movePosition) : current.getOrigin();
             const btQuaternion q = rec.hasMoveRotation ? ToBt(rec.moveRotation) : current.getRotation();
             const btTransform target = btTransform(q, p) * rec.comLocal;
-            if (kinematic) {
+            if (rec.kinematic) {
                 body->setWorldTransform(target);
             } else {
                 body->setWorldTransform(target);
