@@ -658,6 +658,7 @@ void WorldImpl::BuildBody(BodyRecord& rec) {
 
     const bool comMoved = !(com == rec.comLocal);
     rec.comLocal = com;
+    rec.comInverse = com.inverse();
     rec.comIsIdentity = com == btTransform::getIdentity();
     rec.unitInertia = unitInertia;
     rec.compound = compound;
@@ -768,12 +769,12 @@ void WorldImpl::ApplyGravityAndDamping(float dt) {
 }
 
 Vector3 WorldImpl::BodyPosition(const BodyRecord& rec) const {
-    const btTransform t = rec.Body()->getWorldTransform() * rec.comLocal.inverse();
+    const btTransform t = rec.Body()->getWorldTransform() * rec.comInverse;
     return FromBt(t.getOrigin());
 }
 
 Quaternion WorldImpl::BodyRotation(const BodyRecord& rec) const {
-    const btTransform t = rec.Body()->getWorldTransform() * rec.comLocal.inverse();
+    const btTransform t = rec.Body()->getWorldTransform() * rec.comInverse;
     return FromBt(t.getRotation());
 }
 

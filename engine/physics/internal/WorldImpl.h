@@ -129,8 +129,9 @@ struct BodyRecord : ObjectRecord {
     Quaternion worldRotation;
     Handle<Rigidbody> handle;
     uint64_t serial = 0;
-    btTransform comLocal = btTransform::getIdentity();  // body frame in the transform's unscaled frame
-    btVector3 unitInertia{1, 1, 1};                     // principal inertia per kilogram
+    btTransform comLocal = btTransform::getIdentity();    // body frame in the transform's unscaled frame
+    btTransform comInverse = btTransform::getIdentity();  // its inverse, for turning body poses back
+    btVector3 unitInertia{1, 1, 1};                       // principal inertia per kilogram
     int depth = 0;
     Vector3 movePosition;
     Quaternion moveRotation;
@@ -314,6 +315,7 @@ private:
     };
     std::vector<TouchPair> _found;  // pairs in manifold order
     std::vector<PairKey> _pairOrder;
+    std::vector<PairKey> _pairKeysSeen, _pairSorted;  // the last sort's keys as found and as sorted
     std::vector<TouchPair> _touching;
     std::vector<ContactPoint> _contactBuffer;
     std::vector<KnownPair> _known, _knownNext;

@@ -54,7 +54,7 @@ void WorldImpl::SyncTransforms() {
             rec.version = v;
         }
         if (rec.hasMovePosition || rec.hasMoveRotation) {
-            const btTransform current = body->getWorldTransform() * rec.comLocal.inverse();
+            const btTransform current = body->getWorldTransform() * rec.comInverse;
             const btVector3 p = rec.hasMovePosition ? ToBt(rec.movePosition) : current.getOrigin();
             const btQuaternion q = rec.hasMoveRotation ? ToBt(rec.moveRotation) : current.getRotation();
             const btTransform target = btTransform(q, p) * rec.comLocal;
@@ -107,7 +107,7 @@ void WorldImpl::SyncTransforms() {
 void WorldImpl::Write(BodyRecord& rec) {
     btRigidBody* body = rec.Body();
     const btTransform t =
-        rec.comIsIdentity ? body->getWorldTransform() : body->getWorldTransform() * rec.comLocal.inverse();
+        rec.comIsIdentity ? body->getWorldTransform() : body->getWorldTransform() * rec.comInverse;
     Transform* tr = rec.transform;
     const Vector3 p = FromBt(t.getOrigin());
     const Quaternion q = FromBt(t.getRotation());
@@ -230,7 +230,20 @@ void WorldImpl::CollectContacts() {
         _found.push_back(pair);
     }
     // Only the keys move in the sort; the order comes out as sorting the pairs themselves would give it.
-    std::sort(_pairOrder.begin(), _pairOrder.end());
+    // Bullet keeps its manifolds in place from step to step, so most steps find the same keys in the same
+    // order as the last one, and the sort would only repeat the last step's answer.
+    const bool same = _pairKeysSeen.size() == _pairOrder.size() &&
+                      std::equal(_pairOrder.begin(), _pairOrder.end(), _pairKeysSeen.begin(),
+                                 [](const PairKey& a, const PairKey& b) {
+                                     return a.keyLow == b.keyLow && a.keyHigh == b.keyHigh;
+                                 });
+    if (same) {
+        _pairOrder = _pairSorted;
+    } else {
+        _pairKeysSeen = _pairOrder;
+        std::sort(_pairOrder.begin(), _pairOrder.end());
+        _pairSorted = _pairOrder;
+    }
     _touching.clear();
     size_t k = 0;
     for (size_t i = 0; i < _pairOrder.size();) {
