@@ -133,9 +133,9 @@ uint64_t IgnoreKey(ObjectId id) {
 
 void ForgetCollider(ObjectId id) {
     auto& ignored = S().ignored;
-    ++PhysicsDetail::gIgnoreVersion;
     auto it = ignored.find(Key(id));
-    if (it == ignored.end()) return;
+    if (it == ignored.end()) return;  // nothing changes, so the colliders' cached lists still hold
+    ++PhysicsDetail::gIgnoreVersion;
     for (uint64_t other : it->second) {
         auto o = ignored.find(other);
         if (o == ignored.end()) continue;

@@ -211,6 +211,7 @@ void WorldImpl::AddBody(Rigidbody* rb) {
     rec->kind = RecordKind::Body;
     rec->rigidbody = rb;
     rec->transform = rb->transform();
+    rec->gameObject = rb->gameObject();
     rec->handle = rb;
     rec->serial = _nextSerial++;
     rb->_record = rec.get();
@@ -229,6 +230,7 @@ void WorldImpl::AddBody(Rigidbody* rb) {
 void WorldImpl::RemoveBody(Rigidbody* rb) {
     BodyRecord* rec = rb->_record;
     if (!rec) return;
+    ++_linksEpoch;
     for (auto& j : _joints) {
         if (j->own == rec || j->connected == rec) {
             DestroyConstraint(*j);
@@ -289,6 +291,7 @@ void WorldImpl::AddCollider(Collider* c) {
 void WorldImpl::RemoveCollider(Collider* c) {
     ColliderLink* link = c->_link;
     if (!link) return;
+    ++_linksEpoch;
     DetachMember(*link);
     if (link->own) RemoveFromWorld(*link->own);
     EraseValue(_colliderQueue, link);
@@ -475,6 +478,7 @@ void WorldImpl::SortWriteOrder() {
 }
 
 void WorldImpl::RehomeCollider(ColliderLink& link) {
+    ++_linksEpoch;
     link.dirty = false;
     Collider* c = link.collider;
     link.layer = c->gameObject()->layer();
@@ -654,6 +658,7 @@ void WorldImpl::BuildBody(BodyRecord& rec) {
 
     const bool comMoved = !(com == rec.comLocal);
     rec.comLocal = com;
+    rec.comInverse = com.inverse();
     rec.comIsIdentity = com == btTransform::getIdentity();
     rec.unitInertia = unitInertia;
     rec.compound = compound;
@@ -667,6 +672,7 @@ void WorldImpl::BuildBody(BodyRecord& rec) {
         btRigidBody::btRigidBodyConstructionInfo info(rb->mass(), nullptr, shape.get(),
                                                       unitInertia * rb->mass());
         rec.object = std::make_unique<btRigidBody>(info);
+        rec.rigid = static_cast<btRigidBody*>(rec.object.get());
     } else {
         rec.Body()->setCollisionShape(shape.get());
     }
@@ -763,12 +769,12 @@ void WorldImpl::ApplyGravityAndDamping(float dt) {
 }
 
 Vector3 WorldImpl::BodyPosition(const BodyRecord& rec) const {
-    const btTransform t = rec.Body()->getWorldTransform() * rec.comLocal.inverse();
+    const btTransform t = rec.Body()->getWorldTransform() * rec.comInverse;
     return FromBt(t.getOrigin());
 }
 
 Quaternion WorldImpl::BodyRotation(const BodyRecord& rec) const {
-    const btTransform t = rec.Body()->getWorldTransform() * rec.comLocal.inverse();
+    const btTransform t = rec.Body()->getWorldTransform() * rec.comInverse;
     return FromBt(t.getRotation());
 }
 

@@ -49,6 +49,7 @@ extern uint64_t gPhysicsComponentsGone;
 struct ListenerCache {
     size_t componentCount = ~size_t(0);
     uint64_t physicsGone = 0;
+    ObjectId target;  // the object the list is of
     std::vector<ObjectId> ids;
 };
 
@@ -75,22 +76,23 @@ struct ObjectRecord {
     }
 };
 
-/// A registered collider: where it lives in Bullet and what the world last saw of it.
+/// A registered collider: where it lives in Bullet and what the world last saw of it. The fields every step
+/// reads come first, on one cache line.
 struct ColliderLink {
     Collider* collider = nullptr;
     Transform* transform = nullptr;  // the collider's transform and object, kept for the per-step loops
     GameObject* gameObject = nullptr;
-    Handle<Collider> handle;
-    uint64_t serial = 0;                // registration order; stable sort key for pairs and queries
     ObjectRecord* home = nullptr;       // the record whose object carries this collider's shape
     BodyRecord* body = nullptr;         // the body it moves with (solid member or attached trigger)
-    Handle<Rigidbody> attached;         // what attachedRigidbody() answered when the world last homed it
-    ListenerCache listeners;            // of the collider's own object
     std::unique_ptr<ObjectRecord> own;  // static and trigger colliders own their record
-    int childIndex = 0;
+    uint64_t version = 0;               // transform version after the world last placed or wrote it
     int layer = 0;
-    uint64_t version = 0;    // transform version after the world last placed or wrote it
-    Vector3 scale{1, 1, 1};  // world scale the shape was built with
+    int childIndex = 0;
+    Handle<Collider> handle;
+    uint64_t serial = 0;         // registration order; stable sort key for pairs and queries
+    Handle<Rigidbody> attached;  // what attachedRigidbody() answered when the world last homed it
+    ListenerCache listeners;     // of the collider's own object
+    Vector3 scale{1, 1, 1};      // world scale the shape was built with
     btTransform shapeLocal = btTransform::getIdentity();  // the shape's centre offset in the collider's frame
     bool dirty = true;
     bool queued = false;
@@ -104,32 +106,38 @@ struct ColliderLink {
 
 /// A registered rigid body.
 struct BodyRecord : ObjectRecord {
+    // What the per-step loops read of every body, sleeping or not, shares one cache line: most bodies are
+    // asleep, and those loops touch nothing else of them.
+    alignas(64) btVector3 preVelocity{0, 0, 0};
+    btRigidBody* rigid = nullptr;    // the Bullet body (the record's object) once built
+    Transform* transform = nullptr;  // the body's transform and object
+    GameObject* gameObject = nullptr;
+    uint64_t version = 0;
+    BodyRecord* aboveBody = nullptr;  // the nearest body above this one in the hierarchy, if any
+    int16_t layer = -1;               // of the body's object, last seen
+    bool kinematic = false;           // mirrors the component, for the loops and the pair filter
+    bool hasMovePosition = false, hasMoveRotation = false;
+    bool poseWritten = false;  // worldPosition/worldRotation hold this step's written pose
+    bool carried = false;      // this body or one above it was written back this step
+
     Rigidbody* rigidbody = nullptr;
-    Transform* transform = nullptr;  // the body's transform, kept for the per-step loops
     bool comIsIdentity = true;
-    bool kinematic = false;            // mirrors the component, for the pair filter
-    int layer = -1;                    // of the body's object, last seen
     BodyRecord* parentBody = nullptr;  // the body whose transform is this one's parent, if any
-    BodyRecord* aboveBody = nullptr;   // the nearest body above this one in the hierarchy, if any
     bool parentUnscaled = false;       // the parent transform has no scale from above
-    bool poseWritten = false;          // worldPosition/worldRotation hold this step's written pose
-    bool carried = false;              // this body or one above it was written back this step
     ListenerCache listeners;           // of the body's object
     Vector3 worldPosition;
     Quaternion worldRotation;
     Handle<Rigidbody> handle;
     uint64_t serial = 0;
-    btTransform comLocal = btTransform::getIdentity();  // body frame in the transform's unscaled frame
-    btVector3 unitInertia{1, 1, 1};                     // principal inertia per kilogram
-    uint64_t version = 0;
+    btTransform comLocal = btTransform::getIdentity();    // body frame in the transform's unscaled frame
+    btTransform comInverse = btTransform::getIdentity();  // its inverse, for turning body poses back
+    btVector3 unitInertia{1, 1, 1};                       // principal inertia per kilogram
     int depth = 0;
-    btVector3 preVelocity{0, 0, 0};
-    bool hasMovePosition = false, hasMoveRotation = false;
     Vector3 movePosition;
     Quaternion moveRotation;
     bool queued = false;
     bool settingsDirty = true;
-    btRigidBody* Body() const { return static_cast<btRigidBody*>(object.get()); }
+    btRigidBody* Body() const { return rigid; }
 };
 
 class DriveConstraint;
@@ -179,6 +187,10 @@ struct PendingMessage {
     bool trigger = false;
     Handle<Collider> a, b;
     Handle<Rigidbody> bodyA, bodyB;
+    // The colliders' links for a touching pair (null for an exit), good while no link or body record has
+    // been freed or re-homed since the messages were made.
+    ColliderLink* linkA = nullptr;
+    ColliderLink* linkB = nullptr;
     int firstContact = 0, contactCount = 0;
     btVector3 impulseOnA{0, 0, 0};
     btVector3 velocityA{0, 0, 0}, velocityB{0, 0, 0};
@@ -255,7 +267,11 @@ private:
     void ApplyGravityAndDamping(float dt);
     void CollectContacts();
     void DispatchMessages();
-    void BuildCollision(Collision& out, const PendingMessage& m, bool forA);
+    /// Turns this step's and the last step's pairs into the messages to send.
+    void MakeMessages();
+    /// Whether the links and records the messages point at are still the ones they were made with.
+    bool LinksHold(uint64_t epoch, uint64_t hierarchy) const;
+    void BuildCollision(Collision& out, const PendingMessage& m, bool forA, bool linksHold);
     /// The listener list of a side's target: its body's, or without one the collider's own.
     static ListenerCache* ListenersOf(Collider* c, Rigidbody* body);
     void RefreshPairsOf(ObjectRecord* rec);
@@ -287,6 +303,7 @@ private:
     bool _structureDirty = true;
     uint64_t _nextSerial = 1;
     uint64_t _hierarchySeen = 0;  // the transform hierarchy version the links' bodies were checked against
+    uint64_t _linksEpoch = 0;     // bumped whenever a collider link or body record is freed or re-homed
 
     /// A found pair's place in the sort: its collider serials and where it sits in _found.
     struct PairKey {
@@ -298,6 +315,7 @@ private:
     };
     std::vector<TouchPair> _found;  // pairs in manifold order
     std::vector<PairKey> _pairOrder;
+    std::vector<PairKey> _pairKeysSeen, _pairSorted;  // the last sort's keys as found and as sorted
     std::vector<TouchPair> _touching;
     std::vector<ContactPoint> _contactBuffer;
     std::vector<KnownPair> _known, _knownNext;

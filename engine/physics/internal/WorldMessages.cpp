@@ -2,6 +2,11 @@
 // every component of both objects. Records are built before any handler runs, and every target is checked
 // to be alive right before its message, so handlers may change or destroy anything. Each object's listeners
 // and each collider's body are kept from step to step, checked against what could have changed them.
+//
+// While no collider link or body record has been freed or re-homed since the messages were made (and no
+// transform has changed parent), the messages are sent straight from the links: every collider, body and
+// target they name is then known to be alive and active, since losing any of them goes through the world.
+// Once a handler changes that, the remaining messages look everything up through handles again.
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
@@ -31,8 +36,10 @@ bool IsPhysicsComponent(const Component* c) {
 }
 
 /// Like SendToObject, but through the target's cached listener list, rebuilt when its components change.
-template <typename Call>
-void SendToListeners(GameObject* target, ListenerCache& cache, std::vector<ObjectId>& scratch, Call&& call) {
+/// While holds() answers true, nothing that could have taken the target away has happened.
+template <typename Holds, typename Call>
+void SendToListeners(GameObject* target, ListenerCache& cache, std::vector<ObjectId>& scratch, Holds&& holds,
+                     Call&& call) {
     if (!target || !target->activeInHierarchy()) return;
     const auto& comps = target->components();
     bool valid = cache.componentCount == comps.size() && cache.physicsGone == gPhysicsComponentsGone;
@@ -44,31 +51,26 @@ void SendToListeners(GameObject* target, ListenerCache& cache, std::vector<Objec
             if (!IsPhysicsComponent(comps[i].get())) cache.ids.push_back(comps[i]->Id());
         cache.componentCount = comps.size();
         cache.physicsGone = gPhysicsComponentsGone;
+        cache.target = target->Id();
     }
     if (cache.ids.empty()) return;
     scratch.assign(cache.ids.begin(), cache.ids.end());  // handlers may rebuild the cache
-    const ObjectId targetId = target->Id();
+    const ObjectId targetId = cache.target;
     for (ObjectId id : scratch) {
         auto* c = static_cast<Component*>(Object::Find(id));
         if (c && c->gameObject() == target && c->awoken()) call(c);
-        if (!Object::IsAlive(targetId) || !target->activeInHierarchy()) return;
+        if (!holds() && (!Object::IsAlive(targetId) || !target->activeInHierarchy())) return;
     }
 }
 
 /// Through the listener list when there is one, else to every component.
-template <typename Call>
-void Send(GameObject* target, ListenerCache* cache, std::vector<ObjectId>& scratch, Call&& call) {
+template <typename Holds, typename Call>
+void Send(GameObject* target, ListenerCache* cache, std::vector<ObjectId>& scratch, Holds&& holds,
+          Call&& call) {
     if (cache)
-        SendToListeners(target, *cache, scratch, call);
+        SendToListeners(target, *cache, scratch, holds, call);
     else
         SendToObject(target, call);
-}
-
-void FillOther(Collision& out, Collider* other, Rigidbody* body) {
-    out.collider = other;
-    out.rigidbody = body;
-    out.gameObject = body ? body->gameObject() : other->gameObject();
-    out.transform = out.gameObject->transform();
 }
 
 }  // namespace
@@ -78,10 +80,31 @@ ListenerCache* WorldImpl::ListenersOf(Collider* c, Rigidbody* body) {
     return c->_link ? &c->_link->listeners : nullptr;
 }
 
-void WorldImpl::BuildCollision(Collision& out, const PendingMessage& m, bool forA) {
-    Collider* self = forA ? m.a.Get() : m.b.Get();
-    Collider* other = forA ? m.b.Get() : m.a.Get();
-    FillOther(out, other, forA ? m.bodyB.Get() : m.bodyA.Get());
+bool WorldImpl::LinksHold(uint64_t epoch, uint64_t hierarchy) const {
+    return _linksEpoch == epoch && Transform::hierarchyVersion() == hierarchy;
+}
+
+void WorldImpl::BuildCollision(Collision& out, const PendingMessage& m, bool forA, bool linksHold) {
+    Collider* self;
+    Collider* other;
+    if (linksHold) {
+        const ColliderLink* otherLink = forA ? m.linkB : m.linkA;
+        self = (forA ? m.linkA : m.linkB)->collider;
+        other = otherLink->collider;
+        const BodyRecord* body = otherLink->body;
+        out.collider = other;
+        out.rigidbody = body ? body->rigidbody : nullptr;
+        out.gameObject = body ? body->gameObject : otherLink->gameObject;
+        out.transform = body ? body->transform : otherLink->transform;
+    } else {
+        self = forA ? m.a.Get() : m.b.Get();
+        other = forA ? m.b.Get() : m.a.Get();
+        Rigidbody* body = forA ? m.bodyB.Get() : m.bodyA.Get();
+        out.collider = other;
+        out.rigidbody = body;
+        out.gameObject = body ? body->gameObject() : other->gameObject();
+        out.transform = out.gameObject->transform();
+    }
     out.contacts.clear();
     for (int i = 0; i < m.contactCount; ++i) {
         ContactPoint cp = _contactBuffer[static_cast<size_t>(m.firstContact + i)];
@@ -94,7 +117,7 @@ void WorldImpl::BuildCollision(Collision& out, const PendingMessage& m, bool for
     out.impulse = FromBt(forA ? m.impulseOnA : -m.impulseOnA);
 }
 
-void WorldImpl::DispatchMessages() {
+void WorldImpl::MakeMessages() {
     // Merge this step's pairs with the last step's, both sorted by collider serials.
     _messageCount = 0;
     auto next = [this]() -> PendingMessage& {
@@ -110,6 +133,7 @@ void WorldImpl::DispatchMessages() {
         m.trigger = kp.trigger;
         m.a = kp.a;
         m.b = kp.b;
+        m.linkA = m.linkB = nullptr;
         Collider* a = kp.a.Get();
         Collider* b = kp.b.Get();
         m.bodyA = a ? AttachedBody(a) : nullptr;
@@ -130,48 +154,73 @@ void WorldImpl::DispatchMessages() {
         PendingMessage& m = next();
         m.kind = stay ? MessageKind::Stay : MessageKind::Enter;
         m.trigger = p.trigger;
-        m.a = p.a->collider;
-        m.b = p.b->collider;
-        m.bodyA = p.a->body ? p.a->body->rigidbody : nullptr;
-        m.bodyB = p.b->body ? p.b->body->rigidbody : nullptr;
+        m.a = p.a->handle;
+        m.b = p.b->handle;
+        m.linkA = p.a;
+        m.linkB = p.b;
+        m.bodyA = p.a->body ? p.a->body->handle : nullptr;
+        m.bodyB = p.b->body ? p.b->body->handle : nullptr;
         m.firstContact = p.firstContact;
         m.contactCount = p.contactCount;
         m.impulseOnA = p.impulseOnA;
         m.velocityA = p.velocityA;
         m.velocityB = p.velocityB;
-        known.push_back({p.keyLow, p.keyHigh, p.a->collider, p.b->collider, p.trigger});
+        known.push_back({p.keyLow, p.keyHigh, p.a->handle, p.b->handle, p.trigger});
     }
     while (k < _known.size())
         emitExit(_known[k++]);
     _known.swap(known);
+}
 
+void WorldImpl::DispatchMessages() {
+    MakeMessages();
+    const uint64_t epoch = _linksEpoch;
+    const uint64_t hierarchy = Transform::hierarchyVersion();
+    auto holds = [&] { return LinksHold(epoch, hierarchy); };
     int sent = 0;
     for (size_t i = 0; i < _messageCount; ++i) {
         const PendingMessage& m = _messages[i];
         if (m.trigger) {
             // Both the trigger's own object and its body's object hear about it.
             for (int side = 0; side < 2; ++side) {
-                Collider* ca = m.a.Get();
-                Collider* cb = m.b.Get();
-                if (!ca || !cb) break;
-                Collider* self = side == 0 ? ca : cb;
-                Collider* other = side == 0 ? cb : ca;
-                GameObject* own = self->gameObject();
-                const Handle<Rigidbody> rb = AttachedBody(self);
-                GameObject* body = rb ? rb->gameObject() : own;
-                const ObjectId bodyId = body->Id();
+                ColliderLink* link = side == 0 ? m.linkA : m.linkB;
+                const bool fast = link && holds() && !link->dirty && (link->body || !link->attached.Id());
+                Collider* self;
+                Collider* other;
+                GameObject* own;
+                GameObject* body;
+                Handle<Rigidbody> rb;
+                if (fast) {
+                    self = link->collider;
+                    other = (side == 0 ? m.linkB : m.linkA)->collider;
+                    own = link->gameObject;
+                    body = link->body ? link->body->gameObject : own;
+                    rb = link->body ? link->body->handle : nullptr;
+                } else {
+                    Collider* ca = m.a.Get();
+                    Collider* cb = m.b.Get();
+                    if (!ca || !cb) break;
+                    self = side == 0 ? ca : cb;
+                    other = side == 0 ? cb : ca;
+                    own = self->gameObject();
+                    rb = AttachedBody(self);
+                    body = rb ? rb->gameObject() : own;
+                }
+                const ObjectId bodyId = body != own ? body->Id() : ObjectId{};
                 for (GameObject* target : {own, body}) {
-                    if (target == body && !Object::IsAlive(bodyId)) break;
+                    if (target != own && !Object::IsAlive(bodyId)) break;
                     // The own object's list is the collider's; the body's is its record's, looked up afresh
                     // since the own object's handlers may have removed the collider or the body.
                     ListenerCache* cache = nullptr;
                     if (target == own) {
-                        cache = ListenersOf(self, nullptr);
+                        cache = fast ? &link->listeners : ListenersOf(self, nullptr);
+                    } else if (fast && holds()) {
+                        cache = &link->body->listeners;
                     } else if (Rigidbody* r = rb.Get()) {
                         cache = ListenersOf(nullptr, r);
                     }
-                    Send(target, cache, _scratch, [&](Component* c) {
-                        if (!Object::IsAlive(m.a.Id()) || !Object::IsAlive(m.b.Id())) return;
+                    Send(target, cache, _scratch, holds, [&](Component* c) {
+                        if (!holds() && (!Object::IsAlive(m.a.Id()) || !Object::IsAlive(m.b.Id()))) return;
                         ++sent;
                         if (m.kind == MessageKind::Enter)
                             c->OnTriggerEnter(other);
@@ -186,19 +235,31 @@ void WorldImpl::DispatchMessages() {
             continue;
         }
         for (int side = 0; side < 2; ++side) {
-            Collider* a = m.a.Get();
-            Collider* b = m.b.Get();
-            if (!a || !b) break;
-            // A body that went away mid-dispatch ends the pair's messages.
-            if ((m.bodyA.Id() && !m.bodyA) || (m.bodyB.Id() && !m.bodyB)) break;
-            Collider* self = side == 0 ? a : b;
-            Rigidbody* body = side == 0 ? m.bodyA.Get() : m.bodyB.Get();
-            GameObject* target = body ? body->gameObject() : self->gameObject();
+            const bool fast = m.linkA && holds();
+            GameObject* target;
+            ListenerCache* cache;
+            if (fast) {
+                ColliderLink* self = side == 0 ? m.linkA : m.linkB;
+                BodyRecord* body = self->body;
+                target = body ? body->gameObject : self->gameObject;
+                cache = body ? &body->listeners : &self->listeners;
+            } else {
+                Collider* a = m.a.Get();
+                Collider* b = m.b.Get();
+                if (!a || !b) break;
+                // A body that went away mid-dispatch ends the pair's messages.
+                if ((m.bodyA.Id() && !m.bodyA) || (m.bodyB.Id() && !m.bodyB)) break;
+                Collider* self = side == 0 ? a : b;
+                Rigidbody* body = side == 0 ? m.bodyA.Get() : m.bodyB.Get();
+                target = body ? body->gameObject() : self->gameObject();
+                cache = ListenersOf(self, body);
+            }
             bool built = false;
             auto send = [&](Component* c) {
-                if (!Object::IsAlive(m.a.Id()) || !Object::IsAlive(m.b.Id())) return;
+                const bool linksHold = m.linkA && holds();
+                if (!linksHold && (!Object::IsAlive(m.a.Id()) || !Object::IsAlive(m.b.Id()))) return;
                 if (!built) {
-                    BuildCollision(_record, m, side == 0);
+                    BuildCollision(_record, m, side == 0, linksHold);
                     built = true;
                 }
                 ++sent;
@@ -209,7 +270,7 @@ void WorldImpl::DispatchMessages() {
                 else
                     c->OnCollisionExit(_record);
             };
-            Send(target, ListenersOf(self, body), _scratch, send);
+            Send(target, cache, _scratch, holds, send);
         }
     }
     _stats.messages = sent;

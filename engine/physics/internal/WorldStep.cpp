@@ -32,22 +32,21 @@ void WorldImpl::SyncTransforms() {
         BodyRecord& rec = *owned;
         btRigidBody* body = rec.Body();
         if (!body) continue;
-        Transform* t = rec.transform;
-        const int layer = t->gameObject()->layer();
-        if (layer != rec.layer) {
+        GameObject* go = rec.gameObject;
+        if (go->layer() != rec.layer) {
             // Colliders on the body's own object follow its layer; others are checked as followers.
-            rec.layer = layer;
+            rec.layer = static_cast<int16_t>(go->layer());
             for (ColliderLink* m : rec.members)
-                if (m->gameObject == t->gameObject()) m->layer = layer;
+                if (m->gameObject == go) m->layer = rec.layer;
             RefreshPairsOf(&rec);
         }
+        Transform* t = rec.transform;
         const uint64_t v = t->version();
-        const bool kinematic = rec.rigidbody->_isKinematic;
         if (v != rec.version) {
             // Someone moved the transform: a teleport for a dynamic body, animated motion for a kinematic
             // one.
             const btTransform target = PoseOf(*t) * rec.comLocal;
-            if (kinematic)
+            if (rec.kinematic)
                 body->setWorldTransform(target);
             else
                 body->setCenterOfMassTransform(target);
@@ -55,11 +54,11 @@ void WorldImpl::SyncTransforms() {
             rec.version = v;
         }
         if (rec.hasMovePosition || rec.hasMoveRotation) {
-            const btTransform current = body->getWorldTransform() * rec.comLocal.inverse();
+            const btTransform current = body->getWorldTransform() * rec.comInverse;
             const btVector3 p = rec.hasMovePosition ? ToBt(rec.movePosition) : current.getOrigin();
             const btQuaternion q = rec.hasMoveRotation ? ToBt(rec.moveRotation) : current.getRotation();
             const btTransform target = btTransform(q, p) * rec.comLocal;
-            if (kinematic) {
+            if (rec.kinematic) {
                 body->setWorldTransform(target);
             } else {
                 body->setWorldTransform(target);
@@ -108,7 +107,7 @@ void WorldImpl::SyncTransforms() {
 void WorldImpl::Write(BodyRecord& rec) {
     btRigidBody* body = rec.Body();
     const btTransform t =
-        rec.comIsIdentity ? body->getWorldTransform() : body->getWorldTransform() * rec.comLocal.inverse();
+        rec.comIsIdentity ? body->getWorldTransform() : body->getWorldTransform() * rec.comInverse;
     Transform* tr = rec.transform;
     const Vector3 p = FromBt(t.getOrigin());
     const Quaternion q = FromBt(t.getRotation());
@@ -231,7 +230,20 @@ void WorldImpl::CollectContacts() {
         _found.push_back(pair);
     }
     // Only the keys move in the sort; the order comes out as sorting the pairs themselves would give it.
-    std::sort(_pairOrder.begin(), _pairOrder.end());
+    // Bullet keeps its manifolds in place from step to step, so most steps find the same keys in the same
+    // order as the last one, and the sort would only repeat the last step's answer.
+    const bool same = _pairKeysSeen.size() == _pairOrder.size() &&
+                      std::equal(_pairOrder.begin(), _pairOrder.end(), _pairKeysSeen.begin(),
+                                 [](const PairKey& a, const PairKey& b) {
+                                     return a.keyLow == b.keyLow && a.keyHigh == b.keyHigh;
+                                 });
+    if (same) {
+        _pairOrder = _pairSorted;
+    } else {
+        _pairKeysSeen = _pairOrder;
+        std::sort(_pairOrder.begin(), _pairOrder.end());
+        _pairSorted = _pairOrder;
+    }
     _touching.clear();
     size_t k = 0;
     for (size_t i = 0; i < _pairOrder.size();) {

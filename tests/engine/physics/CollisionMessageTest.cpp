@@ -123,6 +123,38 @@ TEST_F(CollisionMessageTest, CompoundBodyHearsCollisionsOfChildCollidersAndTrigg
         EXPECT_EQ(r.other->attachedRigidbody(), nullptr);
 }
 
+TEST_F(CollisionMessageTest, MessagesOfAStepComeInTheOrderTheCollidersWereMade) {
+    GameObject* floor = Floor();
+    Recorder* floorLog = floor->AddComponent<Recorder>();
+    // Made in order, landing in reverse: Bullet finds their contacts in the opposite order.
+    std::vector<Rigidbody*> balls;
+    for (int i = 0; i < 4; ++i)
+        balls.push_back(Ball({2.0f * i, 1.25f - 0.4f * i, 0}, 1, 0.25f, "Ball" + std::to_string(i)));
+    balls[3]->SetUseGravity(false);
+    balls[3]->SetPosition({6, 50, 0});
+    auto heard = [&] {
+        std::vector<std::string> out;
+        for (const Received& r : floorLog->log)
+            out.push_back(r.kind + " " + r.other->gameObject()->name());
+        floorLog->log.clear();
+        return out;
+    };
+    Step(100);
+    heard();
+    Step();
+    EXPECT_EQ(heard(), (std::vector<std::string>{"Stay Ball0", "Stay Ball1", "Stay Ball2"}));
+
+    // One pair ends and another starts in the same step: as many contacts as before, but not the same.
+    balls[1]->SetUseGravity(false);
+    balls[1]->SetPosition({2, 50, 0});
+    balls[3]->SetUseGravity(true);
+    balls[3]->SetPosition({6, 0.25f, 0});
+    Step();
+    EXPECT_EQ(heard(), (std::vector<std::string>{"Stay Ball0", "Exit Ball1", "Stay Ball2", "Enter Ball3"}));
+    Step();
+    EXPECT_EQ(heard(), (std::vector<std::string>{"Stay Ball0", "Stay Ball2", "Stay Ball3"}));
+}
+
 /// Destroys what it touches, and itself, from inside its messages.
 class Wrecker : public Behaviour {
 public:

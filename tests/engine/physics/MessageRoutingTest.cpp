@@ -7,12 +7,17 @@
 namespace PhysicsTest {
 namespace {
 
-/// Runs a callback once, from inside the first trigger message its object hears.
-class OnTrigger : public Behaviour {
+/// Runs a callback once, from inside the first trigger (or collision) stay message its object hears.
+class OnStay : public Behaviour {
 public:
     std::function<void()> once;
-    void OnTriggerStay(Collider*) override {
-        if (!once) return;
+    bool collisions = false;
+    void OnTriggerStay(Collider*) override { Run(!collisions); }
+    void OnCollisionStay(const Collision&) override { Run(collisions); }
+
+private:
+    void Run(bool mine) {
+        if (!mine || !once) return;
         const std::function<void()> run = std::move(once);
         once = nullptr;
         run();
@@ -259,7 +264,7 @@ TEST_P(MidDispatchTest, LaterMessagesOfTheSameStepGoToTheZonesNewBody) {
     Step(5);
 
     Rigidbody* now = nullptr;
-    auto* hook = first->gameObject()->AddComponent<OnTrigger>();
+    auto* hook = first->gameObject()->AddComponent<OnStay>();
     hook->once = [&] { now = GetParam().change(zone->transform(), parent, other); };
     StepAndClear({parentLog, otherLog});
     ASSERT_NE(now, nullptr);
@@ -294,13 +299,37 @@ TEST_F(MessageRoutingTest, TriggerHandlerRemovingItsBodyStillLetsTheBodyHearThat
     Step(5);
     ASSERT_GT(holderLog->Count("TriggerStay"), 0);
 
-    auto* hook = zone->gameObject()->AddComponent<OnTrigger>();
+    auto* hook = zone->gameObject()->AddComponent<OnStay>();
     hook->once = [&] { holder->gameObject()->RemoveComponentImmediate(holder); };
     StepAndClear({holderLog, zoneLog});
     EXPECT_EQ(holderLog->Count("TriggerStay"), 1) << "the body's object hears the step it lost its body in";
     StepAndClear({holderLog, zoneLog});
     EXPECT_EQ(holderLog->Count("TriggerStay"), 0);
     EXPECT_EQ(zoneLog->Count("TriggerStay"), 1) << "the zone, now on its own, still hears the ball";
+}
+
+TEST_F(MessageRoutingTest, CollisionHandlerRemovingAnotherBodyEndsThatBodysMessagesOfTheStep) {
+    GameObject* floor = Floor();
+    Recorder* floorLog = Log(floor);
+    Rigidbody* first = Ball({-1, 0.25f, 0}, 1, 0.25f, "First");
+    Rigidbody* second = Ball({1, 0.25f, 0}, 1, 0.25f, "Second");
+    Recorder* secondLog = Log(second);
+    Step(5);
+    StepAndClear({floorLog, secondLog});
+    ASSERT_EQ(floorLog->Count("Stay"), 2);
+
+    auto* hook = first->gameObject()->AddComponent<OnStay>();
+    hook->collisions = true;
+    hook->once = [&] { second->gameObject()->RemoveComponentImmediate(second); };
+    StepAndClear({floorLog, secondLog});
+    ASSERT_EQ(floorLog->Count("Stay"), 1) << "the second ball's pair comes after the first's and is dropped";
+    EXPECT_EQ(floorLog->log[0].collision.rigidbody, first);
+    EXPECT_EQ(secondLog->log.size(), 0u);
+    // Without its body the second ball is scenery, which never touches the floor: the pair ends.
+    StepAndClear({floorLog, secondLog});
+    EXPECT_EQ(floorLog->Count("Stay"), 1);
+    EXPECT_EQ(floorLog->Count("Exit"), 1);
+    EXPECT_EQ(secondLog->Count("Exit"), 1);
 }
 
 TEST_F(MessageRoutingTest, TriggerHandlerDestroyingAnotherVisitorEndsItsMessages) {
@@ -315,7 +344,7 @@ TEST_F(MessageRoutingTest, TriggerHandlerDestroyingAnotherVisitorEndsItsMessages
     StepAndClear({zoneLog});
     ASSERT_EQ(zoneLog->Count("TriggerStay"), 2);
 
-    auto* hook = first->gameObject()->AddComponent<OnTrigger>();
+    auto* hook = first->gameObject()->AddComponent<OnStay>();
     hook->once = [&] { DestroyImmediate(second->gameObject()); };
     StepAndClear({zoneLog});
     ASSERT_EQ(zoneLog->Count("TriggerStay"), 1)
