@@ -41,8 +41,8 @@ public:
     /// keeps the answer with each component: an override must report every change of it through
     /// NotifyEnabledChanged.
     virtual bool enabled() const { return true; }
-    /// Active in the hierarchy and enabled.
-    bool isActiveAndEnabled() const;
+    /// Active in the hierarchy, enabled and awoken.
+    bool isActiveAndEnabled() const { return _activeAndEnabled; }
 
     /// First component of type T on this object, or null.
     template <typename T>
@@ -103,7 +103,8 @@ protected:
 private:
     friend class GameObject;
     friend class World;
-    /// Re-reads whether the per-step messages are due; called on every change of what that depends on.
+    /// Re-reads isActiveAndEnabled and whether the per-step messages are due; called on every change of
+    /// what they depend on.
     void RefreshCallable();
     GameObject* _gameObject = nullptr;
     uint8_t _messages = 0;
@@ -112,8 +113,9 @@ private:
     bool _startQueued = false;
     bool _enableSent = false;  // OnEnable delivered and no OnDisable since
     bool _destroyQueued = false;
-    // Started and isActiveAndEnabled, kept up to date so the per-step loops test one flag per component.
-    bool _callable = false;
+    // Kept up to date so the per-step loops (and everyone asking) test one flag per component.
+    bool _activeAndEnabled = false;        // object active in the hierarchy, enabled() and awoken
+    bool _callable = false;                // also started
     int32_t _listIndex[3] = {-1, -1, -1};  // slots in the fixed, update and late lists
 };
 

@@ -73,6 +73,9 @@ T* GameObject::GetComponentInParent() const {
 }  // namespace Engine
 
 namespace Engine {
+inline Transform* Component::transform() const {
+    return _gameObject ? _gameObject->transform() : nullptr;
+}
 template <typename T>
 T* Component::GetComponent() const {
     return _gameObject->GetComponent<T>();

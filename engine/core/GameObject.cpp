@@ -127,10 +127,6 @@ void DestroyImmediate(GameObject* object) {
 
 Component::~Component() = default;
 
-Transform* Component::transform() const {
-    return _gameObject ? _gameObject->transform() : nullptr;
-}
-
 const std::string& Component::name() const {
     static const std::string empty;
     return _gameObject ? _gameObject->name() : empty;
@@ -140,12 +136,9 @@ bool Component::CompareTag(const std::string& tag) const {
     return _gameObject && _gameObject->CompareTag(tag);
 }
 
-bool Component::isActiveAndEnabled() const {
-    return _gameObject && _gameObject->activeInHierarchy() && enabled() && _awoken;
-}
-
 void Component::RefreshCallable() {
-    _callable = _started && isActiveAndEnabled();
+    _activeAndEnabled = _gameObject && _gameObject->activeInHierarchy() && enabled() && _awoken;
+    _callable = _started && _activeAndEnabled;
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
 
 namespace Engine {
 
@@ -50,6 +52,14 @@ inline bool Approximately(float a, float b) {
 /// Smooth 2D gradient noise in [0, 1] (classic Perlin), used for camera shake.
 float PerlinNoise(float x, float y);
 }  // namespace Mathf
+
+/// Whether two plain values hold the same bits. Unlike ==, it tells -0 from 0 and matches a NaN with itself:
+/// the test for skipping work whose result would come out the same to the bit.
+template <typename T>
+inline bool BitwiseEqual(const T& a, const T& b) {
+    static_assert(std::is_trivially_copyable_v<T>, "BitwiseEqual compares plain values");
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
 
 /// A 2D vector (screen points, UI sizes, joystick values).
 struct Vector2 {

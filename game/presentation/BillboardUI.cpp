@@ -1,10 +1,13 @@
 // Facing the camera's way rather than its position: every label on screen keeps the same slant.
 #include "game/presentation/BillboardUI.h"
 
+#include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Camera.h"
 
 namespace DEV::Scripts::CameraService {
+
+using Engine::BitwiseEqual;
 
 void BillboardUI::Awake() {
     if (Engine::Camera* main = Engine::Camera::main()) _mainCam = main->transform();
@@ -16,7 +19,20 @@ void BillboardUI::LateUpdate() {
     Engine::Transform* cam = _mainCam.Get();
     if (!cam) return;
     Engine::Transform* self = transform();
-    self->LookAt(self->position() + cam->forward());
+    // The turn depends only on these; when none moved since the last frame it would come out the same, so
+    // the label and its subtree are left as they are (and keep their cached world matrices).
+    const Facing now{self->position(), cam->rotation(),
+                     self->parent() ? self->parent()->rotation() : Engine::Quaternion::identity(),
+                     self->localRotation(), self->parent()};
+    if (_faced && now.parent == _facing.parent && BitwiseEqual(now.position, _facing.position) &&
+        BitwiseEqual(now.cameraRotation, _facing.cameraRotation) &&
+        BitwiseEqual(now.parentRotation, _facing.parentRotation) &&
+        BitwiseEqual(now.localRotation, _facing.localRotation))
+        return;
+    self->LookAt(now.position + cam->forward());
+    _facing = now;
+    _facing.localRotation = self->localRotation();
+    _faced = true;
 }
 
 void BillboardUI::RegisterType(Engine::TypeRegistry& registry) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 
 namespace Engine {
 class TypeRegistry;
@@ -20,7 +21,18 @@ public:
     static void RegisterType(Engine::TypeRegistry& registry);
 
 private:
+    /// What the last turn was worked out from, and the local rotation it left.
+    struct Facing {
+        Engine::Vector3 position;
+        Engine::Quaternion cameraRotation;
+        Engine::Quaternion parentRotation;
+        Engine::Quaternion localRotation;
+        const Engine::Transform* parent = nullptr;
+    };
+
     Engine::Handle<Engine::Transform> _mainCam;
+    Facing _facing;
+    bool _faced = false;
 };
 
 }  // namespace DEV::Scripts::CameraService

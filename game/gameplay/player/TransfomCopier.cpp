@@ -42,7 +42,12 @@ void TransfomCopier::CopyMovement(float step) {
         default:
             throw std::out_of_range("_copyPositionType");
     }
-    transform()->SetPosition(p);
+    // SetPosition's own conversion, done here so that a follower that has caught up (the same local
+    // position again) leaves its transform untouched and its subtree keeps its cached world matrices.
+    Engine::Transform* self = transform();
+    const Engine::Transform* parent = self->parent();
+    const Engine::Vector3 local = parent ? parent->InverseTransformPoint(p) : p;
+    if (!Engine::BitwiseEqual(local, self->localPosition())) self->SetLocalPosition(local);
 }
 
 void TransfomCopier::CopyRotation(float step) {

@@ -39,6 +39,15 @@ public:
     void Update() override { ++updates; }
 };
 
+std::vector<bool> gProbeSeen;
+
+/// Notes what isActiveAndEnabled says inside its OnEnable and OnDisable.
+class Probe : public Behaviour {
+public:
+    void OnEnable() override { gProbeSeen.push_back(isActiveAndEnabled()); }
+    void OnDisable() override { gProbeSeen.push_back(isActiveAndEnabled()); }
+};
+
 class LifecycleTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -160,6 +169,50 @@ TEST_F(LifecycleTest, ConstructionBatchDefersAwakeUntilTheTreeIsBuilt) {
         EXPECT_TRUE(journal.empty());
     }
     EXPECT_EQ(journal, (std::vector<std::string>{"R.Awake", "R.OnEnable", "K.Awake", "K.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, IsActiveAndEnabledFollowsEverySwitchAtOnce) {
+    GameObject* parent = GameObject::Create("P");
+    GameObject* go = GameObject::Create("A", parent->transform());
+    auto* c = go->AddComponent<Counter>();
+    EXPECT_TRUE(c->isActiveAndEnabled());
+    c->SetEnabled(false);
+    EXPECT_FALSE(c->isActiveAndEnabled());
+    c->SetEnabled(true);
+    EXPECT_TRUE(c->isActiveAndEnabled());
+    parent->SetActive(false);
+    EXPECT_FALSE(c->isActiveAndEnabled());
+    c->SetEnabled(false);  // switched while its object is inactive
+    parent->SetActive(true);
+    EXPECT_FALSE(c->isActiveAndEnabled());
+    c->SetEnabled(true);
+    EXPECT_TRUE(c->isActiveAndEnabled());
+
+    // Added to an inactive object: not awoken, so not active and enabled, until the object wakes.
+    go->SetActive(false);
+    auto* late = go->AddComponent<Counter>();
+    EXPECT_FALSE(late->isActiveAndEnabled());
+    go->SetActive(true);
+    EXPECT_TRUE(late->awoken());
+    EXPECT_TRUE(late->isActiveAndEnabled());
+
+    // Built in a batch: only once the batch has woken it.
+    Counter* batched = nullptr;
+    {
+        ConstructionScope batch;
+        batched = GameObject::Create("B")->AddComponent<Counter>();
+        EXPECT_FALSE(batched->isActiveAndEnabled());
+    }
+    EXPECT_TRUE(batched->isActiveAndEnabled());
+
+    // Inside its own OnEnable and OnDisable it already reads the new state, also when destroyed.
+    gProbeSeen.clear();
+    auto* probe = GameObject::Create("Q")->AddComponent<Probe>();
+    probe->SetEnabled(false);
+    probe->SetEnabled(true);
+    Destroy(probe->gameObject());
+    loop.RunFrames(1);
+    EXPECT_EQ(gProbeSeen, (std::vector<bool>{true, false, true, false}));
 }
 
 TEST_F(LifecycleTest, FindingByTypeAndTag) {

@@ -85,6 +85,45 @@ TEST_F(RagdollPartsTest, TheFollowerClosesAFifthOfTheGapPerStepAtSpeedTen) {
     EXPECT_NEAR(p.z, 0.5f, 1e-4f);
 }
 
+TEST_F(RagdollPartsTest, AFollowerUnderATurnedParentLandsWhereSetPositionPutsItAndRestsOnceCaughtUp) {
+    GameObject* fromData = Build("test/player/Follower");
+    ASSERT_TRUE(fromData);
+    fromData->transform()->SetPositionAndRotation({1.5f, 2, -3}, Quaternion::Euler(20, 75, -10));
+    fromData->transform()->SetLocalScale({1.3f, 0.8f, 1.1f});
+    Transform* target = fromData->transform()->Find("Target");
+    Transform* rider = fromData->transform()->Find("Rider");
+    auto* copier = rider->GetComponent<TransfomCopier>();
+    Transform* standIn = GameObject::Create("StandIn", fromData->transform())->transform();
+    // Each step must leave the rider exactly where SetPosition of the closed gap puts a stand-in.
+    auto stepAndCompare = [&](const char* what) {
+        const Vector3 from = rider->position(), to = target->position();
+        standIn->SetLocalPosition(rider->localPosition());
+        standIn->SetPosition(from + (to - from) * (10.0f * 0.02f));  // speed 10, one step
+        copier->CopyMovement(0.02f);
+        EXPECT_TRUE(BitwiseEqual(rider->localPosition(), standIn->localPosition())) << what;
+    };
+    target->SetPosition({10, -5, 2.5f});
+    stepAndCompare("first step");
+    for (int i = 0; i < 400; ++i)
+        copier->CopyMovement(0.02f);
+    // Caught up: the gap no longer moves it, so its transform is left untouched.
+    const uint64_t rested = rider->version();
+    stepAndCompare("caught up");
+    EXPECT_EQ(rider->version(), rested);
+    // The parent moves while the target stays: the rider is off its mark again and follows.
+    fromData->transform()->SetPosition({-4, 0, 6});
+    const uint64_t moved = rider->version();
+    stepAndCompare("parent moved");
+    EXPECT_NE(rider->version(), moved);
+    // The target moves: the rider follows from its resting place.
+    for (int i = 0; i < 400; ++i)
+        copier->CopyMovement(0.02f);
+    target->SetPosition({0, 4, -1});
+    const uint64_t resting = rider->version();
+    stepAndCompare("target moved");
+    EXPECT_NE(rider->version(), resting);
+}
+
 TEST_F(RagdollPartsTest, TheSetUpStepReproducesTheFightersAuthoredLinks) {
     GameObject* player = Fighter();
     auto* setup = Part<SetupPhysicalBody>(player, "Body");
