@@ -60,8 +60,7 @@ void Store(float out[4], const Color& c) {
     out[3] = c.a;
 }
 
-// A drawn renderer before sorting: small, so sorting moves little; the instance stays in the renderer's
-// cache.
+// A drawn renderer before sorting: small, so sorting moves little; the instance stays in the draw list.
 struct Pending {
     uint64_t key;
     const Mesh* mesh;
