@@ -22,17 +22,17 @@ std::shared_ptr<Material> Material::Clone() const {
 
 void Material::SetShadingModel(ShadingModel shading) {
     _shading = shading;
-    ++_version;
+    Changed();
 }
 
 void Material::SetTransparent(bool transparent) {
     _transparent = transparent;
-    ++_version;
+    Changed();
 }
 
 void Material::SetColor(int id, const Color& value) {
     _values.SetColor(id, value);
-    ++_version;
+    Changed();
 }
 
 Color Material::GetColor(int id) const {
@@ -41,7 +41,7 @@ Color Material::GetColor(int id) const {
 
 void Material::SetFloat(int id, float value) {
     _values.SetFloat(id, value);
-    ++_version;
+    Changed();
 }
 
 float Material::GetFloat(int id) const {

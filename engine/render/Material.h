@@ -59,8 +59,16 @@ public:
     const MaterialPropertyBlock& values() const { return _values; }
     /// Bumped on every change.
     uint32_t version() const { return _version; }
+    /// Bumped on every change of any material: while it holds, no material's version has moved.
+    static uint64_t changeCount() { return sChangeCount; }
 
 private:
+    void Changed() {
+        ++_version;
+        ++sChangeCount;
+    }
+    static inline uint64_t sChangeCount = 0;
+
     std::string _name;
     ShadingModel _shading;
     bool _transparent = false;

@@ -60,8 +60,7 @@ void Store(float out[4], const Color& c) {
     out[3] = c.a;
 }
 
-// A drawn renderer before sorting: small, so sorting moves little; the instance stays in the renderer's
-// cache.
+// A drawn renderer before sorting: small, so sorting moves little; the instance stays in the draw list.
 struct Pending {
     uint64_t key;
     const Mesh* mesh;
@@ -213,7 +212,8 @@ void RenderSystem::RecordView(const Camera& camera, ViewPacket& view) {
             continue;
         }
         if (draw.Stale()) draw.Refresh(*entry.renderer);
-        Pending p;
+        // Filled in place: a Pending built on the stack and copied in stalls on the partly written copy.
+        Pending& p = (draw.transparent ? transparent : opaque).emplace_back();
         p.mesh = mesh;
         p.data = &draw.instance;
         p.cast = draw.castShadows;
@@ -222,10 +222,8 @@ void RenderSystem::RecordView(const Camera& camera, ViewPacket& view) {
             const float* model = draw.instance.model;
             p.depth =
                 Vector3::Dot(Vector3(model[12], model[13], model[14]) - view.cameraPosition, camForward);
-            transparent.push_back(p);
         } else {
             p.depth = 0;
-            opaque.push_back(p);
         }
         ++_stats.renderers;
         _stats.triangles += static_cast<int>(mesh->triangleCount());

@@ -59,6 +59,7 @@ void RendererLook::Refresh(const Renderer& renderer) {
     _valid = true;
     _material = mat;
     _materialVersion = mat ? mat->version() : 0;
+    _materialChanges = Material::changeCount();
 }
 
 std::vector<RendererBounds>& RendererDrawList::bounds() {

@@ -60,9 +60,17 @@ public:
     bool castShadows = false;  ///< Drawn into the sun's shadow map.
     MeshInstance instance{};   ///< Model matrix, colours and parameters as drawn.
 
-    /// Whether the colours and parameters must be remade from the renderer. (A material is read only while
-    /// the look is valid: an invalid look's material may be gone.)
-    bool Stale() const { return !_valid || (_material && _material->version() != _materialVersion); }
+    /// Whether the colours and parameters must be remade from the renderer. The material is read only when
+    /// some material changed since the last check, and only while the look is valid (an invalid look's
+    /// material may be gone).
+    bool Stale() {
+        if (!_valid) return true;
+        const uint64_t changes = Material::changeCount();
+        if (changes == _materialChanges) return false;
+        if (_material && _material->version() != _materialVersion) return true;
+        _materialChanges = changes;
+        return false;
+    }
     /// Remakes the colours, parameters, transparency and shadow casting (not the model matrix).
     void Refresh(const Renderer& renderer);
 
@@ -71,6 +79,7 @@ private:
     bool _valid = false;
     const Material* _material = nullptr;
     uint32_t _materialVersion = 0;
+    uint64_t _materialChanges = 0;
 };
 
 /// The two arrays, kept in step with the enabled-renderer list by the renderers themselves.

@@ -14,6 +14,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/UiDrawList.h"
+#include "tests/engine/render/RenderTestSupport.h"
 
 using namespace Engine;
 
@@ -21,16 +22,7 @@ namespace {
 
 class RenderRecordingTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Time::ResetClock();
-        RenderSettings::Reset();
-        Screen::SetSize(540, 960);
-        GameObject* cam = GameObject::Create("Cam");
-        cam->SetTag("MainCamera");
-        cam->transform()->SetPosition({0, 0, -10});
-        cam->AddComponent<Camera>();
-        loop.AddSystem(&render);
-    }
+    void SetUp() override { RenderTest::StartRecordingScene(loop, render); }
     MeshRenderer* Box(Vector3 pos, std::shared_ptr<Material> mat, PrimitiveType type = PrimitiveType::Cube) {
         GameObject* go = GameObject::Create("Box");
         go->transform()->SetPosition(pos);

@@ -11,7 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/FrameLoop.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
 
 /// Skips the test when there is no X display (make test runs the suites under xvfb-run).
@@ -35,6 +42,19 @@ inline std::unique_ptr<Engine::Window> OpenTestWindow(std::string* error, int wi
     def.msaaSamples = 0;
     def.pauseOnFocusLoss = false;
     return Engine::Window::Open(def, error);
+}
+
+/// A fresh scene for tests that read recorded frames: the clock and the render settings reset, a 540x960
+/// screen, the render system in the loop, and the main camera at z = -10 looking along +Z.
+inline Engine::Camera* StartRecordingScene(Engine::FrameLoop& loop, Engine::RenderSystem& render) {
+    Engine::Time::ResetClock();
+    Engine::RenderSettings::Reset();
+    Engine::Screen::SetSize(540, 960);
+    Engine::GameObject* cam = Engine::GameObject::Create("Cam");
+    cam->SetTag("MainCamera");
+    cam->transform()->SetPosition({0, 0, -10});
+    loop.AddSystem(&render);
+    return cam->AddComponent<Engine::Camera>();
 }
 
 /// The test's scratch folder (JB_TEST_TMP when set, else a fresh one under the system temp dir).

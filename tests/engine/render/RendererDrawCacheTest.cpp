@@ -15,6 +15,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
+#include "tests/engine/render/RenderTestSupport.h"
 
 using namespace Engine;
 
@@ -27,14 +28,7 @@ class PlainTransform final : public Transform {};
 /// outside the view; one 12 m wide there reaches into it.
 struct Scene {
     Scene() {
-        Time::ResetClock();
-        RenderSettings::Reset();
-        Screen::SetSize(540, 960);
-        GameObject* cam = GameObject::Create("Cam");
-        cam->SetTag("MainCamera");
-        cam->transform()->SetPosition({0, 0, -10});
-        cam->AddComponent<Camera>();
-        loop.AddSystem(&render);
+        RenderTest::StartRecordingScene(loop, render);
         grey->SetColor(Color(0.5f, 0.5f, 0.5f, 1));
         rig = GameObject::Create("Rig")->transform();
         GameObject* go = GameObject::Create("Box");
