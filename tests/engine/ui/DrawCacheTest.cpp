@@ -336,6 +336,14 @@ TEST_F(DrawCacheTest, TheFrameAfterAChangeShowsItAsAFreshSceneWould) {
              nested->sortingOrder = 10;
          },
          true, true},
+        {"group above a canvas sorting alone faded",
+         [](DrawCacheTest& t) {
+             auto* nested = t.Node("Popup")->gameObject()->AddComponent<Canvas>();
+             nested->overrideSorting = true;
+             nested->sortingOrder = 10;
+             t.scene->AddComponent<CanvasGroup>();
+         },
+         [](DrawCacheTest& t) { t.scene->GetComponent<CanvasGroup>()->SetAlpha(0.5f); }},
         {"nested canvas disabled",
          [](DrawCacheTest& t) { t.Node("Popup")->gameObject()->AddComponent<Canvas>(); },
          [](DrawCacheTest& t) { t.Node("Popup")->gameObject()->GetComponent<Canvas>()->SetEnabled(false); },
