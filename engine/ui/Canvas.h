@@ -35,24 +35,6 @@ enum class ScreenMatchMode {
     Shrink = 2,              ///< The larger ratio: the reference area fills the window, cropping the rest.
 };
 
-/// One graphic of a frame with what its ancestors contribute (groups, masks).
-struct CanvasItem {
-    Graphic* graphic = nullptr;
-    RectTransform* rect = nullptr;  ///< The graphic's rectangle (null on a plain transform).
-    Canvas* canvas = nullptr;       ///< The nearest canvas above the graphic.
-    float alpha = 1;                ///< Product of the canvas groups' alphas.
-    bool blocksRaycasts = true;
-    bool interactable = true;
-    bool clipped = false;
-    Rect clip;  ///< Screen pixels, when clipped.
-};
-
-/// The graphics of one sorted canvas in painter's order.
-struct CanvasLayer {
-    Canvas* canvas = nullptr;
-    std::vector<CanvasItem> items;
-};
-
 /// How a canvas's world points reach the screen, looked up once and then applied to many points (every
 /// vertex of a frame's draw list goes through one).
 struct CanvasProjection {

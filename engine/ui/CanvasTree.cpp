@@ -20,6 +20,17 @@ namespace {
 /// Bumped by ContentsChanged.
 uint64_t gContentsVersion = 1;
 
+bool Flat(const Vector3& scale) {
+    return std::fabs(scale.x) < 1e-6f || std::fabs(scale.y) < 1e-6f;
+}
+
+/// Whether two walk states are the same in every bit that reaches an item.
+bool Same(const CanvasWalkState& a, const CanvasWalkState& b) {
+    return a.walk == b.walk && a.canvas == b.canvas && std::memcmp(&a.alpha, &b.alpha, sizeof a.alpha) == 0 &&
+           a.blocks == b.blocks && a.interactable == b.interactable && a.clipped == b.clipped &&
+           std::memcmp(&a.clip, &b.clip, sizeof a.clip) == 0;
+}
+
 Rect Intersect(const Rect& a, const Rect& b) {
     const float x0 = std::max(a.xMin(), b.xMin()), y0 = std::max(a.yMin(), b.yMin());
     const float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
@@ -80,6 +91,11 @@ void CanvasTree::Build(Canvas* root) {
     _graphics.clear();
     _orders.clear();
     _siblings.clear();
+    _plain.clear();
+    _nested.clear();
+    _masked = false;
+    for (Walked& w : _walked)
+        w.kept = false;
     _root = root;
     _contents = gContentsVersion;
     _hierarchy = Transform::hierarchyVersion();
@@ -93,9 +109,7 @@ void CanvasTree::Add(Transform* t, bool layerRoot) {
     // scaled flat, a switched-off nested canvas, a switched-off graphic.
     if (!go->activeInHierarchy()) return;
     auto* rect = dynamic_cast<RectTransform*>(t);
-    if (const Vector3 scale = t->localScale();
-        rect && (std::fabs(scale.x) < 1e-6f || std::fabs(scale.y) < 1e-6f))
-        return;
+    if (rect && Flat(t->localScale())) return;
     Node n;
     n.transform = t;
     n.rect = rect;
@@ -150,11 +164,48 @@ void CanvasTree::Add(Transform* t, bool layerRoot) {
         _siblings.insert(_siblings.end(), t->children().begin(), t->children().end());
         _orders.push_back({t, begin, static_cast<uint32_t>(_siblings.size())});
     }
+    if (!added.rect) _plain.push_back(t);
+    if (added.canvas && !layerRoot) _nested.push_back(added.canvas);
+    _masked = _masked || added.mask;
+}
+
+void CanvasTree::ReadValues(std::vector<uint32_t>& out) const {
+    out.clear();
+    for (const Transform* t : _plain)
+        out.push_back(Flat(t->localScale()));
+    for (const Canvas* c : _nested)
+        out.push_back(c->overrideSorting);
+    for (const CanvasGroup* g : _groups) {
+        const float alpha = g->alpha();
+        uint32_t bits;
+        std::memcpy(&bits, &alpha, sizeof bits);
+        out.push_back(bits);
+        out.push_back(g->enabled() | g->ignoreParentGroups() << 1 | g->blocksRaycasts() << 2 |
+                      g->interactable() << 3);
+    }
 }
 
 void CanvasTree::Collect(Canvas* root, const CanvasWalkState& state, CanvasLayer& layer) {
     if (!Valid(root)) Build(root);
-    if (!_nodes.empty()) Visit(0, state, true, layer);
+    if (_nodes.empty()) return;
+    // Without masks, what a walk finds follows from the tree, where it starts and the values it reads on
+    // the way; reading those is far less than walking.
+    static std::vector<uint32_t> values;
+    Walked& w = _walked[state.walk == CanvasWalk::Raycasting ? 1 : 0];
+    if (!_masked) {
+        ReadValues(values);
+        if (w.kept && Same(w.above, state) && values == w.values) {
+            layer.items.insert(layer.items.end(), w.items.begin(), w.items.end());
+            return;
+        }
+    }
+    const size_t first = layer.items.size();
+    Visit(0, state, true, layer);
+    if (_masked) return;
+    w.kept = true;
+    w.above = state;
+    w.values.swap(values);
+    w.items.assign(layer.items.begin() + static_cast<std::ptrdiff_t>(first), layer.items.end());
 }
 
 uint32_t CanvasTree::Visit(uint32_t index, const CanvasWalkState& above, bool layerRoot,
@@ -163,10 +214,7 @@ uint32_t CanvasTree::Visit(uint32_t index, const CanvasWalkState& above, bool la
     // Scaled to nothing on either axis, a node squashes itself and everything under it flat: nothing there
     // can be seen or hit (popups wait like this), so the walk does not go in. Rectangles scaled flat are
     // not kept at all.
-    if (!n.rect)
-        if (const Vector3 scale = n.transform->localScale();
-            std::fabs(scale.x) < 1e-6f || std::fabs(scale.y) < 1e-6f)
-            return n.end;
+    if (!n.rect && Flat(n.transform->localScale())) return n.end;
     // Most nodes pass the state on untouched: it is copied only by those that change it.
     CanvasWalkState own;
     const CanvasWalkState* s = &above;

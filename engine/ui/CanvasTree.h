@@ -24,7 +24,6 @@ class Graphic;
 class RectMask2D;
 class RectTransform;
 class Transform;
-struct CanvasLayer;
 
 /// What a walk of the canvases is for.
 enum class CanvasWalk {
@@ -36,6 +35,24 @@ enum class CanvasWalk {
 enum UiKind : uint8_t { kUiCanvas = 1, kUiGroup = 2, kUiMask = 4, kUiGraphic = 8 };
 /// The UiKind bits of a component (asked once per concrete type).
 uint8_t UiKindOf(Component* c);
+
+/// One graphic of a frame with what its ancestors contribute (groups, masks).
+struct CanvasItem {
+    Graphic* graphic = nullptr;
+    RectTransform* rect = nullptr;  ///< The graphic's rectangle (null on a plain transform).
+    Canvas* canvas = nullptr;       ///< The nearest canvas above the graphic.
+    float alpha = 1;                ///< Product of the canvas groups' alphas.
+    bool blocksRaycasts = true;
+    bool interactable = true;
+    bool clipped = false;
+    Rect clip;  ///< Screen pixels, when clipped.
+};
+
+/// The graphics of one sorted canvas in painter's order.
+struct CanvasLayer {
+    Canvas* canvas = nullptr;
+    std::vector<CanvasItem> items;
+};
 
 /// What the objects above a node pass down to it during a walk.
 struct CanvasWalkState {
@@ -81,16 +98,30 @@ private:
         uint32_t begin = 0, end = 0;  ///< In _siblings.
     };
 
+    /// What one kind of walk found last, with what it read on the way: the same again while those hold.
+    struct Walked {
+        bool kept = false;
+        CanvasWalkState above;         ///< What the walk started from.
+        std::vector<uint32_t> values;  ///< What it read of groups, nested canvases and plain transforms.
+        std::vector<CanvasItem> items;
+    };
+
     bool Valid(const Canvas* root) const;
     void Build(Canvas* root);
     void Add(Transform* t, bool layerRoot);
     uint32_t Visit(uint32_t index, const CanvasWalkState& above, bool layerRoot, CanvasLayer& layer) const;
+    /// Everything a walk reads that may change unheard, in one list.
+    void ReadValues(std::vector<uint32_t>& out) const;
 
     std::vector<Node> _nodes;
     std::vector<CanvasGroup*> _groups;
     std::vector<Kept> _graphics;
     std::vector<Siblings> _orders;
     std::vector<Transform*> _siblings;
+    std::vector<const Transform*> _plain;  ///< Kept plain transforms (their scale is read on walks).
+    std::vector<const Canvas*> _nested;    ///< Kept nested canvases (their sorting flag is read on walks).
+    bool _masked = false;  ///< Whether a mask is kept (clips follow every move: never reused).
+    Walked _walked[2];     ///< By CanvasWalk.
     const Canvas* _root = nullptr;
     uint64_t _contents = 0, _hierarchy = 0;
     bool _settled = false;  ///< Whether everything kept is awake (inside a construction batch nothing is).

@@ -61,7 +61,7 @@ public:
     }
 
     /// Builds the scene: a panel with a label, a fill and an icon; a popup in a group; an image under a
-    /// plain transform; a masked list; an overlay canvas; a world-space bar.
+    /// plain transform; an overlay canvas with a masked list; a world-space bar.
     void Build() {
         scene = CreateUiObject("Scene", root);
         auto* sceneRect = static_cast<RectTransform*>(scene->transform());
@@ -95,16 +95,16 @@ public:
         AddImage(plain->transform(), "Dot", {0.5f, 0.5f}, {50, 50})->SetColor({0, 1, 0, 1});
         AddImage(plain->transform(), "Ring", {0.5f, 0.5f}, {50, 50}, {60, 0})->SetColor({0, 0, 1, 1});
 
-        Image* list = AddImage(sceneRect, "List", {0.5f, 0.5f}, {300, 200}, {0, -600});
-        list->gameObject()->AddComponent<RectMask2D>();
-        AddImage(list->rectTransform(), "Row", {0.5f, 0.5f}, {400, 100}, {0, 80});
-
+        // The list sits on the overlay: a canvas with a mask walks every frame, the others reuse their walks.
         overlay = CreateUiObject("Overlay");
         auto* overlayCanvas = overlay->AddComponent<Canvas>();
         overlayCanvas->sortingOrder = 5;
         overlay->AddComponent<GraphicRaycaster>();
         AddImage(overlay->transform(), "Shade", {0.5f, 0.5f}, {200, 200}, {0, 300})
             ->SetColor({0, 0, 0, 0.5f});
+        Image* list = AddImage(overlay->transform(), "List", {0.5f, 0.5f}, {300, 200}, {0, -600});
+        list->gameObject()->AddComponent<RectMask2D>();
+        AddImage(list->rectTransform(), "Row", {0.5f, 0.5f}, {400, 100}, {0, 80});
 
         {
             ConstructionScope building;
@@ -336,6 +336,14 @@ TEST_F(DrawCacheTest, TheFrameAfterAChangeShowsItAsAFreshSceneWould) {
              nested->sortingOrder = 10;
          },
          true, true},
+        {"group above a canvas sorting alone faded",
+         [](DrawCacheTest& t) {
+             auto* nested = t.Node("Popup")->gameObject()->AddComponent<Canvas>();
+             nested->overrideSorting = true;
+             nested->sortingOrder = 10;
+             t.scene->AddComponent<CanvasGroup>();
+         },
+         [](DrawCacheTest& t) { t.scene->GetComponent<CanvasGroup>()->SetAlpha(0.5f); }},
         {"nested canvas disabled",
          [](DrawCacheTest& t) { t.Node("Popup")->gameObject()->AddComponent<Canvas>(); },
          [](DrawCacheTest& t) { t.Node("Popup")->gameObject()->GetComponent<Canvas>()->SetEnabled(false); },
