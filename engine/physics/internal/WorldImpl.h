@@ -47,10 +47,27 @@ extern uint64_t gPhysicsComponentsGone;
 /// the object has as many components as when it was built, each listener is alive and no physics component
 /// has been destroyed since.
 struct ListenerCache {
+    static constexpr size_t kInline = 3;
     size_t componentCount = ~size_t(0);
     uint64_t physicsGone = 0;
     ObjectId target;  // the object the list is of
-    std::vector<ObjectId> ids;
+    uint32_t count = 0;
+    // Most objects have a listener or two: those sit here, so checking the list reads no other memory.
+    ObjectId first[kInline];
+    std::vector<ObjectId> more;
+    size_t size() const { return count; }
+    ObjectId operator[](size_t i) const { return i < kInline ? first[i] : more[i - kInline]; }
+    void Clear() {
+        count = 0;
+        more.clear();
+    }
+    void Add(ObjectId id) {
+        if (count < kInline)
+            first[count] = id;
+        else
+            more.push_back(id);
+        ++count;
+    }
 };
 
 /// What a Bullet collision object stands for.
@@ -88,11 +105,11 @@ struct ColliderLink {
     uint64_t version = 0;               // transform version after the world last placed or wrote it
     int layer = 0;
     int childIndex = 0;
+    ListenerCache listeners;  // of the collider's own object
     Handle<Collider> handle;
     uint64_t serial = 0;         // registration order; stable sort key for pairs and queries
     Handle<Rigidbody> attached;  // what attachedRigidbody() answered when the world last homed it
     uint64_t treeVersion = 0;    // transform version when that answer was last checked
-    ListenerCache listeners;     // of the collider's own object
     Vector3 scale{1, 1, 1};      // world scale the shape was built with
     btTransform shapeLocal = btTransform::getIdentity();  // the shape's centre offset in the collider's frame
     bool dirty = true;
@@ -120,6 +137,7 @@ struct BodyRecord : ObjectRecord {
     bool hasMovePosition = false, hasMoveRotation = false;
     bool poseWritten = false;  // worldPosition/worldRotation hold this step's written pose
     bool carried = false;      // this body or one above it was written back this step
+    ListenerCache listeners;   // of the body's object, read by every message it has
 
     Rigidbody* rigidbody = nullptr;
     bool comIsIdentity = true;
@@ -127,7 +145,6 @@ struct BodyRecord : ObjectRecord {
     Transform* parentTransform = nullptr;  // the parent transform when the write order was sorted
     uint64_t treeVersion = 0;              // transform version when its place was last checked
     bool parentUnscaled = false;           // the parent transform has no scale from above
-    ListenerCache listeners;               // of the body's object
     Vector3 worldPosition;
     Quaternion worldRotation;
     Handle<Rigidbody> handle;

@@ -218,6 +218,13 @@ INSTANTIATE_TEST_SUITE_P(
     Changes, ListenerChangeTest,
     ::testing::Values(
         ListenerChange{"Added", [](GameObject* go, Recorder*) { return go->AddComponent<Recorder>(); }, true},
+        ListenerChange{"AddedAfterThreeMore",
+                       [](GameObject* go, Recorder*) {
+                           for (int i = 0; i < 3; ++i)
+                               go->AddComponent<Recorder>();
+                           return go->AddComponent<Recorder>();
+                       },
+                       true},
         // Messages reach switched-off components too, so that a handler can switch them back on.
         ListenerChange{"Disabled",
                        [](GameObject*, Recorder* r) {
