@@ -256,6 +256,7 @@ void WorldImpl::RemoveBody(Rigidbody* rb) {
     }
     EraseValue(_bodyQueue, rec);
     EraseValue(_writeOrder, rec);
+    _writeOrderDirty = true;  // bodies below it still name it as their parent
     rb->_record = nullptr;
     std::erase_if(_bodies, [rec](const auto& b) { return b.get() == rec; });
     _structureDirty = true;
@@ -374,10 +375,44 @@ void WorldImpl::CheckHierarchy() {
     const uint64_t version = Transform::hierarchyVersion();
     if (version == _hierarchySeen) return;
     _hierarchySeen = version;
-    for (auto& l : _colliders)
-        if (!l->dirty && l->collider->attachedRigidbody() != l->attached.Get()) QueueCollider(*l);
-    _writeOrderDirty = true;
-    _structureDirty = true;
+    // A re-parented transform and everything below it take a new version, so only colliders and bodies
+    // whose transform has changed since they were last checked can have a new place. A collider on its
+    // body's own object keeps that body wherever the object goes.
+    for (auto& l : _colliders) {
+        const uint64_t v = l->transform->version();
+        if (l->dirty || v == l->treeVersion) continue;
+        l->treeVersion = v;
+        Rigidbody* attached = l->attached.Get();
+        if (attached && attached->gameObject() == l->gameObject) continue;
+        if (l->collider->attachedRigidbody() != attached) QueueCollider(*l);
+    }
+    if (_writeOrderDirty) return;  // sorted afresh anyway
+    for (auto& b : _bodies) {
+        const uint64_t v = b->transform->version();
+        if (v == b->treeVersion) continue;
+        b->treeVersion = v;
+        if (PlaceChanged(*b)) {
+            _writeOrderDirty = true;
+            _structureDirty = true;
+            return;
+        }
+    }
+}
+
+bool WorldImpl::PlaceChanged(const BodyRecord& b) const {
+    Transform* parent = b.transform->parent();
+    if (parent != b.parentTransform) return true;
+    if (parent && (parent->lossyScale() == Vector3::one()) != b.parentUnscaled) return true;
+    if (b.parentBody) return false;  // the nearest body above is the parent's, which is still there
+    return AboveBody(parent) != b.aboveBody;
+}
+
+BodyRecord* WorldImpl::AboveBody(const Transform* t) const {
+    for (; t; t = t->parent()) {
+        auto it = _bodyAt.find(t);
+        if (it != _bodyAt.end()) return it->second;
+    }
+    return nullptr;
 }
 
 void WorldImpl::Flush() {
@@ -461,19 +496,17 @@ void WorldImpl::SortWriteOrder() {
     }
     std::stable_sort(_writeOrder.begin(), _writeOrder.end(),
                      [](const BodyRecord* a, const BodyRecord* b) { return a->depth < b->depth; });
-    std::map<const Transform*, BodyRecord*> byTransform;
+    _bodyAt.clear();
     for (BodyRecord* b : _writeOrder)
-        byTransform[b->transform] = b;
+        _bodyAt[b->transform] = b;
     for (BodyRecord* b : _writeOrder) {
         Transform* parent = b->transform->parent();
-        auto it = parent ? byTransform.find(parent) : byTransform.end();
-        b->parentBody = it == byTransform.end() ? nullptr : it->second;
+        auto it = parent ? _bodyAt.find(parent) : _bodyAt.end();
+        b->parentBody = it == _bodyAt.end() ? nullptr : it->second;
+        b->parentTransform = parent;
         b->parentUnscaled = parent && parent->lossyScale() == Vector3::one();
-        b->aboveBody = b->parentBody;
-        for (Transform* t = parent; t && !b->aboveBody; t = t->parent()) {
-            auto above = byTransform.find(t);
-            if (above != byTransform.end()) b->aboveBody = above->second;
-        }
+        b->aboveBody = AboveBody(parent);
+        b->treeVersion = b->transform->version();
     }
 }
 
@@ -484,6 +517,7 @@ void WorldImpl::RehomeCollider(ColliderLink& link) {
     link.layer = c->gameObject()->layer();
     Rigidbody* rb = c->attachedRigidbody();
     link.attached = rb;
+    link.treeVersion = link.transform->version();
     BodyRecord* body = rb ? rb->_record : nullptr;
     if (c->isTrigger() || !body) {
         DetachMember(link);

@@ -4,9 +4,9 @@
 
 #include <btBulletDynamicsCommon.h>
 
-#include <map>
 #include <memory>
 #include <set>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -47,10 +47,27 @@ extern uint64_t gPhysicsComponentsGone;
 /// the object has as many components as when it was built, each listener is alive and no physics component
 /// has been destroyed since.
 struct ListenerCache {
+    static constexpr size_t kInline = 3;
     size_t componentCount = ~size_t(0);
     uint64_t physicsGone = 0;
     ObjectId target;  // the object the list is of
-    std::vector<ObjectId> ids;
+    uint32_t count = 0;
+    // Most objects have a listener or two: those sit here, so checking the list reads no other memory.
+    ObjectId first[kInline];
+    std::vector<ObjectId> more;
+    size_t size() const { return count; }
+    ObjectId operator[](size_t i) const { return i < kInline ? first[i] : more[i - kInline]; }
+    void Clear() {
+        count = 0;
+        more.clear();
+    }
+    void Add(ObjectId id) {
+        if (count < kInline)
+            first[count] = id;
+        else
+            more.push_back(id);
+        ++count;
+    }
 };
 
 /// What a Bullet collision object stands for.
@@ -88,10 +105,11 @@ struct ColliderLink {
     uint64_t version = 0;               // transform version after the world last placed or wrote it
     int layer = 0;
     int childIndex = 0;
+    ListenerCache listeners;  // of the collider's own object
     Handle<Collider> handle;
     uint64_t serial = 0;         // registration order; stable sort key for pairs and queries
     Handle<Rigidbody> attached;  // what attachedRigidbody() answered when the world last homed it
-    ListenerCache listeners;     // of the collider's own object
+    uint64_t treeVersion = 0;    // transform version when that answer was last checked
     Vector3 scale{1, 1, 1};      // world scale the shape was built with
     btTransform shapeLocal = btTransform::getIdentity();  // the shape's centre offset in the collider's frame
     bool dirty = true;
@@ -119,12 +137,14 @@ struct BodyRecord : ObjectRecord {
     bool hasMovePosition = false, hasMoveRotation = false;
     bool poseWritten = false;  // worldPosition/worldRotation hold this step's written pose
     bool carried = false;      // this body or one above it was written back this step
+    ListenerCache listeners;   // of the body's object, read by every message it has
 
     Rigidbody* rigidbody = nullptr;
     bool comIsIdentity = true;
-    BodyRecord* parentBody = nullptr;  // the body whose transform is this one's parent, if any
-    bool parentUnscaled = false;       // the parent transform has no scale from above
-    ListenerCache listeners;           // of the body's object
+    BodyRecord* parentBody = nullptr;      // the body whose transform is this one's parent, if any
+    Transform* parentTransform = nullptr;  // the parent transform when the write order was sorted
+    uint64_t treeVersion = 0;              // transform version when its place was last checked
+    bool parentUnscaled = false;           // the parent transform has no scale from above
     Vector3 worldPosition;
     Quaternion worldRotation;
     Handle<Rigidbody> handle;
@@ -258,8 +278,13 @@ private:
     void JointsOfBodyDirty(BodyRecord* rec);
     void SortWriteOrder();
     void CollectFollowers();
-    /// After any re-parenting: colliders whose body changed are homed again and the write order re-sorted.
+    /// After any re-parenting: colliders whose body changed are homed again, and the write order is sorted
+    /// again when a body has a new place.
     void CheckHierarchy();
+    /// Whether a body's parent, or the nearest body above it, is no longer what the write order has.
+    bool PlaceChanged(const BodyRecord& b) const;
+    /// The nearest body at or above a transform, as of the last sort of the write order.
+    BodyRecord* AboveBody(const Transform* t) const;
     void SyncTransforms();
     void WriteBack();
     /// Puts a body's simulated pose into its transform.
@@ -286,13 +311,14 @@ private:
     std::unique_ptr<btDiscreteDynamicsWorld> _world;
     std::unique_ptr<btOverlapFilterCallback> _filter;
 
-    std::vector<std::unique_ptr<BodyRecord>> _bodies;       // registration order
-    std::vector<std::unique_ptr<ColliderLink>> _colliders;  // registration order
-    std::vector<std::unique_ptr<JointRecord>> _joints;      // registration order
-    std::vector<BodyRecord*> _writeOrder;                   // parents before children
-    std::vector<ColliderLink*> _followers;                  // colliders placed from their own transforms
-    std::vector<ColliderLink*> _carried;                    // followers a body carries: its triggers and
-                                                            // the colliders of its compound's children
+    std::vector<std::unique_ptr<BodyRecord>> _bodies;           // registration order
+    std::vector<std::unique_ptr<ColliderLink>> _colliders;      // registration order
+    std::vector<std::unique_ptr<JointRecord>> _joints;          // registration order
+    std::vector<BodyRecord*> _writeOrder;                       // parents before children
+    std::unordered_map<const Transform*, BodyRecord*> _bodyAt;  // each body by its transform, as sorted
+    std::vector<ColliderLink*> _followers;                      // colliders placed from their own transforms
+    std::vector<ColliderLink*> _carried;                        // followers a body carries: its triggers and
+                                                                // the colliders of its compound's children
     std::vector<ColliderLink*> _colliderQueue;
     std::vector<BodyRecord*> _bodyQueue;
     std::vector<JointRecord*> _jointQueue;

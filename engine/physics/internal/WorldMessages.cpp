@@ -43,18 +43,20 @@ void SendToListeners(GameObject* target, ListenerCache& cache, std::vector<Objec
     if (!target || !target->activeInHierarchy()) return;
     const auto& comps = target->components();
     bool valid = cache.componentCount == comps.size() && cache.physicsGone == gPhysicsComponentsGone;
-    for (size_t i = 0; valid && i < cache.ids.size(); ++i)
-        valid = Object::IsAlive(cache.ids[i]);
+    for (size_t i = 0; valid && i < cache.size(); ++i)
+        valid = Object::IsAlive(cache[i]);
     if (!valid) {
-        cache.ids.clear();
+        cache.Clear();
         for (size_t i = 1; i < comps.size(); ++i)
-            if (!IsPhysicsComponent(comps[i].get())) cache.ids.push_back(comps[i]->Id());
+            if (!IsPhysicsComponent(comps[i].get())) cache.Add(comps[i]->Id());
         cache.componentCount = comps.size();
         cache.physicsGone = gPhysicsComponentsGone;
         cache.target = target->Id();
     }
-    if (cache.ids.empty()) return;
-    scratch.assign(cache.ids.begin(), cache.ids.end());  // handlers may rebuild the cache
+    if (cache.size() == 0) return;
+    scratch.resize(cache.size());  // handlers may rebuild the cache
+    for (size_t i = 0; i < scratch.size(); ++i)
+        scratch[i] = cache[i];
     const ObjectId targetId = cache.target;
     for (ObjectId id : scratch) {
         auto* c = static_cast<Component*>(Object::Find(id));

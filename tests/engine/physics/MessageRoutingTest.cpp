@@ -66,16 +66,25 @@ protected:
             r->log.clear();
         Step();
     }
+    /// Two holders side by side, each with its log: a collider is made under a, then moved to b.
+    void Holders() {
+        a = Holder("A", {0, 0, 0});
+        b = Holder("B", {3, 0, 0});
+        aLog = Log(a);
+        bLog = Log(b);
+    }
+
+    Rigidbody* a = nullptr;
+    Rigidbody* b = nullptr;
+    Recorder* aLog = nullptr;
+    Recorder* bLog = nullptr;
 };
 
 TEST_F(MessageRoutingTest, ColliderMovedToAnotherBodyIsHeardThroughItsNewBody) {
-    Rigidbody* a = Holder("A", {0, 0, 0});
-    Rigidbody* b = Holder("B", {3, 0, 0});
+    Holders();
     BoxCollider* slab = Slab(a->transform());
     Rigidbody* ball = Ball({0, 0.25f, 0});
     Recorder* ballLog = Log(ball);
-    Recorder* aLog = Log(a);
-    Recorder* bLog = Log(b);
     Step(5);
     ASSERT_NE(Last(ballLog, "Stay"), nullptr);
     EXPECT_EQ(Last(ballLog, "Stay")->collision.rigidbody, a);
@@ -102,14 +111,10 @@ TEST_F(MessageRoutingTest, ColliderMovedToAnotherBodyIsHeardThroughItsNewBody) {
 
 TEST_F(MessageRoutingTest, TriggerMovedToAnotherBodyIsHeardByItsNewBody) {
     Floor();
-    Rigidbody* a = Holder("A", {0, 0, 0});
-    Rigidbody* b = Holder("B", {3, 0, 0});
+    Holders();
     SphereCollider* zone = Zone(a->transform());
-    Rigidbody* ball = Ball({0, 0.25f, 0});
-    Recorder* aLog = Log(a);
-    Recorder* bLog = Log(b);
     Recorder* zoneLog = Log(zone);
-    Recorder* ballLog = Log(ball);
+    Recorder* ballLog = Log(Ball({0, 0.25f, 0}));
     Step(5);
     ASSERT_GT(aLog->Count("TriggerStay"), 0);
 
@@ -213,6 +218,13 @@ INSTANTIATE_TEST_SUITE_P(
     Changes, ListenerChangeTest,
     ::testing::Values(
         ListenerChange{"Added", [](GameObject* go, Recorder*) { return go->AddComponent<Recorder>(); }, true},
+        ListenerChange{"AddedAfterThreeMore",
+                       [](GameObject* go, Recorder*) {
+                           for (int i = 0; i < 3; ++i)
+                               go->AddComponent<Recorder>();
+                           return go->AddComponent<Recorder>();
+                       },
+                       true},
         // Messages reach switched-off components too, so that a handler can switch them back on.
         ListenerChange{"Disabled",
                        [](GameObject*, Recorder* r) {

@@ -1,0 +1,52 @@
+// Poses going back to transforms after each step: a body below another is written after it, whatever
+// happened to the hierarchy or to the bodies above since the order was last worked out.
+#include "PhysicsFixture.h"
+
+namespace PhysicsTest {
+namespace {
+
+class WriteBackTest : public PhysicsFixture {
+protected:
+    /// How far the transform is from the pose the simulation has for the body.
+    static float Drift(const Rigidbody* rb) {
+        return Vector3::Distance(rb->transform()->position(), rb->position());
+    }
+};
+
+TEST_F(WriteBackTest, BodyMovedUnderAnotherBodyIsWrittenAfterIt) {
+    Rigidbody* below = Ball({3, 10, 0}, 1, 0.25f, "Below");  // made first, so it came first in the order
+    Rigidbody* above = Ball({0, 10, 0}, 1, 0.25f, "Above");
+    below->SetUseGravity(false);
+    below->SetVelocity({1, 0, 0});
+    Step(5);
+
+    below->transform()->SetParent(above->transform(), true);
+    for (int i = 0; i < 20; ++i) {
+        Step();
+        ASSERT_LT(Drift(above), 1e-4f) << "step " << i;
+        ASSERT_LT(Drift(below), 1e-4f) << "step " << i << ": written before the body it now hangs under";
+    }
+    EXPECT_NEAR(below->velocity().x, 1, 1e-3f) << "it still flies on its own";
+}
+
+TEST_F(WriteBackTest, BodyBelowARemovedBodyKeepsItsPose) {
+    Rigidbody* top = Ball({0, 10, 0}, 1, 0.25f, "Top");
+    GameObject* go = GameObject::Create("Hanging", top->transform());
+    go->transform()->SetLocalPosition({1, 0, 0});
+    go->AddComponent<SphereCollider>()->SetRadius(0.25f);
+    Rigidbody* hanging = go->AddComponent<Rigidbody>();
+    Step(5);
+    ASSERT_LT(Drift(hanging), 1e-4f);
+
+    // The top is plain scenery now, moved by hand every step; the body below is carried along.
+    top->gameObject()->RemoveComponentImmediate(top->gameObject()->GetComponent<SphereCollider>());
+    top->gameObject()->RemoveComponentImmediate(top);
+    for (int i = 0; i < 20; ++i) {
+        go->transform()->parent()->SetPosition({0, 10.0f + 0.1f * i, 0});
+        Step();
+        ASSERT_LT(Drift(hanging), 1e-4f) << "step " << i;
+    }
+}
+
+}  // namespace
+}  // namespace PhysicsTest
