@@ -93,6 +93,7 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> t) {
     t->CopyPoseFrom(*old);
     // Move the hierarchy links over.
     t->_parent = old->_parent;
+    if (t->_parent) t->_parent->Unmark();  // the new transform need not be plain
     if (t->_parent) std::replace(t->_parent->_children.begin(), t->_parent->_children.end(), old, t.get());
     t->_children = std::move(old->_children);
     for (Transform* c : t->_children)

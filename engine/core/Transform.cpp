@@ -2,6 +2,7 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/core/World.h"
 
@@ -12,9 +13,27 @@ Transform::~Transform() = default;
 void Transform::MarkDirty() {
     _stale = kStaleAll;
     ++_version;
+    bool below = true;
     for (Transform* c : _children)
-        c->MarkDirty();
+        if (!c->MarkFromAbove()) below = false;
     OnTransformChanged();
+    _marked = below && IsPlain();
+}
+
+bool Transform::MarkFromAbove() {
+    if (!_marked) MarkDirty();
+    return _marked;
+}
+
+void Transform::Unmark() const {
+    // Marks hold from a node down, so the first unmarked ancestor has none above it either.
+    for (const Transform* t = this; t && t->_marked; t = t->_parent)
+        t->_marked = false;
+}
+
+bool Transform::IsPlain() const {
+    if (_plain < 0) _plain = typeid(*this) == typeid(Transform) ? 1 : 0;
+    return _plain == 1;
 }
 
 namespace {
@@ -30,17 +49,20 @@ void Transform::HierarchyChanged() {
 }
 
 void Transform::RefreshMatrix() const {
+    if (_marked) Unmark();
     const Matrix4x4 local = Matrix4x4::TRS(_localPosition, _localRotation, _localScale);
     _worldMatrix = _parent ? _parent->localToWorldMatrix() * local : local;
     _stale &= static_cast<uint8_t>(~kStaleMatrix);
 }
 
 void Transform::RefreshRotation() const {
+    if (_marked) Unmark();
     _worldRotation = _parent ? (_parent->rotation() * _localRotation).normalized() : _localRotation;
     _stale &= static_cast<uint8_t>(~kStaleRotation);
 }
 
 void Transform::RefreshInverse() const {
+    // A marked transform's matrix is stale too, so the matrix read below clears the marks.
     _inverseMatrix = localToWorldMatrix().inverse();
     _stale &= static_cast<uint8_t>(~kStaleInverse);
 }
@@ -121,6 +143,7 @@ void Transform::Translate(const Vector3& delta, Space space) {
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == _parent || parent == this) return;
     if (parent && parent->IsChildOf(this)) return;  // would make a cycle
+    if (parent) parent->Unmark();                   // it gains a child that may not be marked
     const Vector3 worldPos = position();
     const Quaternion worldRot = rotation();
     const Vector3 worldScale = lossyScale();

@@ -106,7 +106,10 @@ public:
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
     /// Bumped on every change of this transform or an ancestor (physics uses it to spot teleports).
-    uint64_t version() const { return _version; }
+    uint64_t version() const {
+        if (_marked) Unmark();
+        return _version;
+    }
     /// Bumped whenever any transform anywhere changes parent or is replaced or detached: caches of what
     /// lies above a node (the interface's root canvases) stay valid while it holds.
     static uint64_t hierarchyVersion();
@@ -125,7 +128,14 @@ private:
     void RefreshMatrix() const;
     void RefreshRotation() const;
     void RefreshInverse() const;
+    /// Bumps the version, makes every cached world value stale and tells the hook, here and below.
     void MarkDirty();
+    /// MarkDirty for a change above this transform: nothing to do when the subtree is still marked.
+    bool MarkFromAbove();
+    /// Clears the marks from here up (something below them was read).
+    void Unmark() const;
+    /// Whether this is a Transform itself, whose change hook does nothing.
+    bool IsPlain() const;
     static void HierarchyChanged();
     void CopyPoseFrom(const Transform& other);
 
@@ -138,6 +148,12 @@ private:
     mutable Matrix4x4 _inverseMatrix;
     mutable Quaternion _worldRotation;
     mutable uint8_t _stale = kStaleAll;
+    // This transform and everything below it are plain, stale, and changed since anyone last read their
+    // versions or world values, so another change above cannot tell them anything new: the walk stops here.
+    // Limb chains written one limb after the other, parents first, are walked once instead of once per
+    // ancestor.
+    mutable bool _marked = false;
+    mutable int8_t _plain = -1;  // IsPlain, once known
     uint64_t _version = 1;
 };
 

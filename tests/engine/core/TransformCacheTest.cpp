@@ -137,4 +137,83 @@ TEST_F(TransformCacheTest, EachCacheFillsOnItsOwnAndStillSeesLaterChanges) {
     EXPECT_NEAR(back.z, local.z, 1e-4f);
 }
 
+/// A transform with a change hook, which must hear of every change above it as plain ones would.
+class HookedTransform : public Transform {
+public:
+    int changes = 0;
+
+protected:
+    void OnTransformChanged() override { ++changes; }
+};
+
+TEST_F(TransformCacheTest, RepeatedChangesAboveUnreadTransformsStillReachEveryReader) {
+    Chain chain = MakeChain();
+    // Moved twice with nothing read in between, then read: the second move is not lost.
+    chain.grand->SetPosition({1, 1, 1});
+    chain.parent->SetLocalRotation(Quaternion::Euler(0, 30, 0));
+    chain.grand->SetPosition({2, 2, 2});
+    EXPECT_TRUE(SameBits(chain.child->localToWorldMatrix(), UncachedMatrix(chain.child)));
+    // A version read between two moves sees each of them.
+    uint64_t v = chain.child->version();
+    chain.grand->SetPosition({3, 3, 3});
+    EXPECT_NE(chain.child->version(), v);
+    v = chain.child->version();
+    chain.grand->SetPosition({4, 4, 4});
+    EXPECT_NE(chain.child->version(), v);
+    // So does one read in the middle of a run of unread moves.
+    chain.grand->SetPosition({5, 5, 5});
+    v = chain.child->version();
+    chain.parent->SetLocalPosition({0, 1, 0});
+    chain.grand->SetPosition({6, 6, 6});
+    EXPECT_NE(chain.child->version(), v);
+}
+
+TEST_F(TransformCacheTest, EachKindOfReadBetweenTwoChangesAboveSeesTheSecond) {
+    const std::vector<std::pair<std::string, std::function<bool(const Transform*)>>> reads = {
+        {"matrix", [](const Transform* t) { return SameBits(t->localToWorldMatrix(), UncachedMatrix(t)); }},
+        {"rotation", [](const Transform* t) { return SameBits(t->rotation(), UncachedRotation(t)); }},
+        {"inverse",
+         [](const Transform* t) { return SameBits(t->worldToLocalMatrix(), UncachedMatrix(t).inverse()); }},
+    };
+    for (const auto& [name, fresh] : reads) {
+        Chain chain = MakeChain();
+        chain.grand->SetPosition({1, 1, 1});
+        EXPECT_TRUE(fresh(chain.child)) << name;
+        chain.grand->SetRotation(Quaternion::Euler(0, 60, 0));
+        EXPECT_TRUE(fresh(chain.child)) << name;
+        DestroyImmediate(chain.grand->gameObject());
+    }
+}
+
+TEST_F(TransformCacheTest, ATransformAddedUnderUnreadOnesHearsOfTheNextChangeAbove) {
+    Chain chain = MakeChain();
+    chain.grand->SetPosition({1, 0, 0});  // nothing below is read from here on
+    // A plain newcomer: its version was read, so the next move must change it.
+    Transform* plain = GameObject::Create("Plain", chain.child)->transform();
+    const uint64_t v = plain->version();
+    chain.grand->SetPosition({2, 0, 0});
+    EXPECT_NE(plain->version(), v);
+    // A plain transform replaced by one with a hook while everything above is unread: every change above
+    // reaches it.
+    GameObject* hooked = GameObject::Create("Hooked", chain.child);
+    chain.grand->SetPosition({3, 0, 0});
+    auto* h = hooked->AddComponent<HookedTransform>();
+    GameObject::Create("Leaf", h);
+    chain.grand->SetPosition({4, 0, 0});
+    const int before = h->changes;
+    chain.grand->SetPosition({5, 0, 0});
+    chain.parent->SetLocalPosition({0, 0, 1});
+    chain.grand->SetPosition({6, 0, 0});
+    EXPECT_EQ(h->changes, before + 3);
+    EXPECT_TRUE(SameBits(h->localToWorldMatrix(), UncachedMatrix(h)));
+    // One with a hook brought over from elsewhere, likewise.
+    Chain other = MakeChain();
+    auto* moved = GameObject::Create("Elsewhere")->AddComponent<HookedTransform>();
+    other.grand->SetPosition({7, 0, 0});
+    moved->SetParent(other.child, false);
+    const int settled = moved->changes;
+    other.grand->SetPosition({8, 0, 0});
+    EXPECT_EQ(moved->changes, settled + 1);
+}
+
 }  // namespace
