@@ -96,7 +96,7 @@ float Canvas::scaleFactor() const {
 }
 
 void Canvas::UpdateRootRect() {
-    if (!isRootCanvas() || renderMode != RenderMode::ScreenSpaceOverlay) return;
+    if (renderMode != RenderMode::ScreenSpaceOverlay || !isRootCanvas()) return;
     RectTransform* rt = rectTransform();
     if (!rt) return;
     const float s = scaleFactor();
@@ -181,6 +181,7 @@ void Canvas::BuildLayers(std::vector<CanvasLayer>& out, CanvasWalk walk) {
     static std::vector<Canvas*> roots;
     roots.clear();
     for (const Candidate& k : candidates) {
+        if (k.canvas->_tree.knownEmpty()) continue;  // its layer would hold nothing
         if (!k.root && !k.canvas->overrideSorting) continue;
         // Pointers never hit the bars and labels over characters, and they are most of a level's canvases.
         if (walk == CanvasWalk::Raycasting && k.root && k.canvas->renderMode == RenderMode::WorldSpace)

@@ -49,6 +49,12 @@ struct CanvasProjection {
 
 /// The root of an interface tree. Its object carries a RectTransform (added in Awake when missing).
 class Canvas : public Behaviour {
+    // The root is asked for every canvas several times a frame and walks up the components of every
+    // ancestor, yet it changes only when some hierarchy or the set of canvases does. It comes first, by the
+    // fields every frame reads of every canvas.
+    mutable const Canvas* _root = nullptr;
+    mutable uint64_t _rootHierarchy = 0, _rootCanvases = 0;
+
 public:
     Canvas();
     ~Canvas() override;
@@ -91,8 +97,9 @@ public:
 
     /// Sizes every screen canvas to the window (run before raycasts and drawing).
     static void UpdateCanvases();
-    /// Every enabled canvas that sorts on its own, with its graphics, ordered from back to front. A walk for
-    /// raycasting leaves out world-space canvases (bars and labels in the scene) and what cannot be hit.
+    /// Every enabled canvas that sorts on its own and may hold graphics, with its graphics, ordered from back
+    /// to front. A walk for raycasting leaves out world-space canvases (bars and labels in the scene) and
+    /// what cannot be hit.
     static void BuildLayers(std::vector<CanvasLayer>& out, CanvasWalk walk = CanvasWalk::Drawing);
     /// Canvases currently enabled in active objects.
     static const std::vector<Canvas*>& Enabled();
@@ -106,10 +113,6 @@ private:
 
     /// The shape of the tree under this canvas, kept between walks.
     CanvasTree _tree;
-    // The root is asked for every canvas several times a frame and walks up the components of every
-    // ancestor, yet it changes only when some hierarchy or the set of canvases does.
-    mutable const Canvas* _root = nullptr;
-    mutable uint64_t _rootHierarchy = 0, _rootCanvases = 0;
 };
 
 /// The nearest canvas at or above a transform, or null.

@@ -70,6 +70,12 @@ uint64_t CanvasTree::contentsVersion() {
     return gContentsVersion;
 }
 
+bool CanvasTree::knownEmpty() const {
+    // An empty tree keeps no child lists, so the stamps alone say it is still what it was.
+    return _settled && _nodes.empty() && _contents == gContentsVersion &&
+           _hierarchy == Transform::hierarchyVersion();
+}
+
 bool CanvasTree::Valid(const Canvas* root) const {
     if (!_settled || _root != root || _contents != gContentsVersion ||
         _hierarchy != Transform::hierarchyVersion())

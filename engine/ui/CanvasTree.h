@@ -76,6 +76,8 @@ public:
 
     /// Appends the graphics under root, as a walk from it finds them now, to the layer.
     void Collect(Canvas* root, const CanvasWalkState& state, CanvasLayer& layer);
+    /// Whether the tree is known to hold nothing: built, still valid, and empty (a walk would find nothing).
+    bool knownEmpty() const;
 
 private:
     struct Node {
@@ -113,18 +115,20 @@ private:
     /// Everything a walk reads that may change unheard, in one list.
     void ReadValues(std::vector<uint32_t>& out) const;
 
-    std::vector<Node> _nodes;
-    std::vector<CanvasGroup*> _groups;
-    std::vector<Kept> _graphics;
-    std::vector<Siblings> _orders;
-    std::vector<Transform*> _siblings;
-    std::vector<const Transform*> _plain;  ///< Kept plain transforms (their scale is read on walks).
-    std::vector<const Canvas*> _nested;    ///< Kept nested canvases (their sorting flag is read on walks).
-    bool _masked = false;  ///< Whether a mask is kept (clips follow every move: never reused).
-    Walked _walked[2];     ///< By CanvasWalk.
+    // What every walk reads comes first, together: most canvases keep nothing (labels asleep over enemies)
+    // and are done after one cache line.
     const Canvas* _root = nullptr;
     uint64_t _contents = 0, _hierarchy = 0;
     bool _settled = false;  ///< Whether everything kept is awake (inside a construction batch nothing is).
+    bool _masked = false;   ///< Whether a mask is kept (clips follow every move: never reused).
+    std::vector<Node> _nodes;
+    std::vector<Siblings> _orders;
+    std::vector<CanvasGroup*> _groups;
+    std::vector<Kept> _graphics;
+    std::vector<Transform*> _siblings;
+    std::vector<const Transform*> _plain;  ///< Kept plain transforms (their scale is read on walks).
+    std::vector<const Canvas*> _nested;    ///< Kept nested canvases (their sorting flag is read on walks).
+    Walked _walked[2];                     ///< By CanvasWalk.
 };
 
 }  // namespace Engine

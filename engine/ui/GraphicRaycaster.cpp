@@ -70,7 +70,7 @@ std::vector<RaycastResult> Cast(Vector2 screen, const Canvas* only) {
             if (!rt) continue;
             // Scaled to nothing (a popup before it pops in) covers no point; its inverse would be
             // meaningless.
-            const Vector3 scale = rt->lossyScale();
+            const Vector3 scale = rt->keptLossyScale();
             if (std::fabs(scale.x) < 1e-6f || std::fabs(scale.y) < 1e-6f) continue;
             if (raycaster->ignoreReversedGraphics && scale.x * scale.y < 0) continue;
             if (!item.graphic->HitTest(rt->WorldToLocalPoint({screen.x, screen.y, 0}))) continue;

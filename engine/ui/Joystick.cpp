@@ -49,9 +49,19 @@ void Joystick::OnPointerDown(PointerEventData& e) {
     OnDrag(e);
 }
 
+Canvas* Joystick::CanvasAbove() const {
+    if (_canvasHierarchy != Transform::hierarchyVersion() ||
+        _canvasContents != CanvasTree::contentsVersion()) {
+        _canvas = FindCanvasAbove(transform());
+        _canvasHierarchy = Transform::hierarchyVersion();
+        _canvasContents = CanvasTree::contentsVersion();
+    }
+    return _canvas;
+}
+
 void Joystick::OnDrag(PointerEventData& e) {
     RectTransform* bg = background.Get();
-    Canvas* canvas = FindCanvasAbove(transform());
+    Canvas* canvas = CanvasAbove();
     if (!bg || !canvas) return;
     Vector3 corners[4];
     bg->GetWorldCorners(corners);
@@ -102,7 +112,7 @@ float Joystick::SnapFloat(float value, AxisOptions snapAxis) const {
 
 Vector2 Joystick::ScreenPointToAnchoredPosition(Vector2 screenPosition) const {
     auto* own = dynamic_cast<RectTransform*>(transform());
-    Canvas* canvas = FindCanvasAbove(transform());
+    Canvas* canvas = CanvasAbove();
     RectTransform* bg = background.Get();
     Vector2 local;
     if (!own || !canvas || !canvas->ScreenPointToLocalPoint(own, screenPosition, local)) return {};

@@ -67,6 +67,12 @@ protected:
 
 private:
     float SnapFloat(float value, AxisOptions snapAxis) const;
+    /// The canvas above, looked up again only when the hierarchy or the set of canvases changed: a drag
+    /// asks for it on every move.
+    Canvas* CanvasAbove() const;
+
+    mutable Canvas* _canvas = nullptr;
+    mutable uint64_t _canvasHierarchy = 0, _canvasContents = 0;
 
     float _handleRange = 1;
     float _deadZone = 0;

@@ -142,6 +142,14 @@ void RectTransform::GetWorldCorners(Vector3 out[4]) const {
     out[3] = m.MultiplyPoint({r.xMax(), r.yMin(), 0});
 }
 
+Vector3 RectTransform::keptLossyScale() const {
+    if (const uint64_t v = version(); v != _lossyVersion) {
+        _lossyScale = lossyScale();
+        _lossyVersion = v;
+    }
+    return _lossyScale;
+}
+
 Vector2 RectTransform::WorldToLocalPoint(const Vector3& world) const {
     // Every pointer event asks this of every element it may hit; inverting a matrix is the cost, so the
     // inverse is kept until the world matrix differs in any bit.

@@ -39,6 +39,9 @@ public:
     Vector2 parentSize() const;
     /// World corners: bottom-left, top-left, top-right, bottom-right.
     void GetWorldCorners(Vector3 out[4]) const;
+    /// lossyScale, kept while the transform's version holds: a pointer event asks it of every element it
+    /// tests, and it multiplies every scale above.
+    Vector3 keptLossyScale() const;
     /// Converts a world point in the rectangle's plane to a local point (z dropped).
     Vector2 WorldToLocalPoint(const Vector3& world) const;
     /// Whether a local point lies inside the rectangle.
@@ -73,6 +76,9 @@ private:
     // The inverse of the world matrix as last worked out, with the matrix it came from.
     mutable Matrix4x4 _inverseOf, _inverse;
     mutable bool _inverseKept = false;
+    // The lossy scale as last worked out, at the version it came from.
+    mutable Vector3 _lossyScale;
+    mutable uint64_t _lossyVersion = 0;
 };
 
 }  // namespace Engine

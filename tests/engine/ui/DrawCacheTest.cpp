@@ -49,6 +49,7 @@ bool SameList(const UiDrawList& a, const UiDrawList& b) {
 class DrawCacheTest : public UiFixture {
 public:
     using UiFixture::AddImage;
+    using UiFixture::raycaster;
 
     void SetUp() override {
         UiFixture::SetUp();
@@ -61,7 +62,7 @@ public:
     }
 
     /// Builds the scene: a panel with a label, a fill and an icon; a popup in a group; an image under a
-    /// plain transform; an overlay canvas with a masked list; a world-space bar.
+    /// plain transform; an overlay canvas with a masked list; a canvas showing nothing; a world-space bar.
     void Build() {
         scene = CreateUiObject("Scene", root);
         auto* sceneRect = static_cast<RectTransform*>(scene->transform());
@@ -106,6 +107,13 @@ public:
         list->gameObject()->AddComponent<RectMask2D>();
         AddImage(list->rectTransform(), "Row", {0.5f, 0.5f}, {400, 100}, {0, 80});
 
+        // A canvas showing nothing, as the labels over enemies wait asleep.
+        blank = CreateUiObject("Blank");
+        blank->AddComponent<Canvas>()->sortingOrder = 7;
+        blank->AddComponent<GraphicRaycaster>();
+        Image* tag = AddImage(blank->transform(), "Tag", {0.5f, 0.5f}, {100, 100});
+        tag->gameObject()->SetActive(false);
+
         {
             ConstructionScope building;
             bar = CreateUiObject("Bar");
@@ -117,9 +125,9 @@ public:
     }
 
     void Clear() {
-        for (GameObject* go : {scene, overlay, bar})
+        for (GameObject* go : {scene, overlay, blank, bar})
             DestroyImmediate(go);
-        scene = overlay = bar = nullptr;
+        scene = overlay = blank = bar = nullptr;
     }
 
     Frame Draw() {
@@ -137,12 +145,12 @@ public:
 
     template <typename T>
     T* Find(const std::string& path) {
-        for (GameObject* top : {scene, overlay, bar})
+        for (GameObject* top : {scene, overlay, blank, bar})
             if (Transform* t = top->transform()->Find(path)) return t->gameObject()->GetComponent<T>();
         return nullptr;
     }
     Transform* Node(const std::string& path) {
-        for (GameObject* top : {scene, overlay, bar})
+        for (GameObject* top : {scene, overlay, blank, bar})
             if (Transform* t = top->transform()->Find(path)) return t;
         return nullptr;
     }
@@ -170,6 +178,7 @@ public:
     Camera* camera = nullptr;
     GameObject* scene = nullptr;
     GameObject* overlay = nullptr;
+    GameObject* blank = nullptr;
     GameObject* bar = nullptr;
 };
 
@@ -240,6 +249,18 @@ TEST_F(DrawCacheTest, TheFrameAfterAChangeShowsItAsAFreshSceneWould) {
         {"parent scaled to zero", nullptr,
          [](DrawCacheTest& t) {
              t.Node("Popup")->SetLocalScale({1, 0, 1});
+         },
+         true, true},
+        {"scaled nearly to nothing in two steps", nullptr,
+         [](DrawCacheTest& t) {
+             t.Node("Popup")->SetLocalScale({1e-4f, 1e-4f, 1});
+             t.Node("Popup/Body")->SetLocalScale({1e-4f, 1e-4f, 1});
+         },
+         true, true},
+        {"mirrored where reversed graphics take no hits",
+         [](DrawCacheTest& t) { t.raycaster->ignoreReversedGraphics = true; },
+         [](DrawCacheTest& t) {
+             t.Node("Popup/Body")->SetLocalScale({-1, 1, 1});
          },
          true, true},
         {"plain parent scaled from zero",
@@ -317,6 +338,8 @@ TEST_F(DrawCacheTest, TheFrameAfterAChangeShowsItAsAFreshSceneWould) {
          true, true},
         {"canvases re-sorted", nullptr,
          [](DrawCacheTest& t) { t.overlay->GetComponent<Canvas>()->sortingOrder = -5; }, true, true},
+        {"element woken on a canvas showing nothing", nullptr,
+         [](DrawCacheTest& t) { t.Node("Tag")->gameObject()->SetActive(true); }, true, true},
         {"canvas disabled", nullptr,
          [](DrawCacheTest& t) { t.overlay->GetComponent<Canvas>()->SetEnabled(false); }, true, true},
         {"raycaster disabled", nullptr,
@@ -381,6 +404,7 @@ TEST_F(DrawCacheTest, TheFrameAfterAChangeShowsItAsAFreshSceneWould) {
             c.before ? std::function<void()>([&] { c.before(*this); }) : nullptr, [&] { c.change(*this); },
             was, now, fresh);
         Screen::SetSize(540, 960);
+        raycaster->ignoreReversedGraphics = false;
         EXPECT_TRUE(SameList(now.list, fresh.list));
         EXPECT_EQ(now.hits, fresh.hits);
         EXPECT_EQ(!SameList(was.list, now.list), c.drawn);

@@ -224,5 +224,26 @@ TEST_F(StickFixture, DeadZoneAxisOptionsAndSnapping) {
     EXPECT_EQ(stick->Direction(), Vector2(0, 0));
 }
 
+TEST_F(StickFixture, DragFollowsTheCanvasTheStickIsMovedTo) {
+    const Vector2 c{150, -250};
+    Send(1, PointerPhase::Down, ScreenAt(c + Vector2{75, 0}));
+    Send(1, PointerPhase::Move, ScreenAt(c + Vector2{0, 75}));
+    EXPECT_NEAR(stick->Vertical(), 0.5f, 1e-4f);
+    // Moved, where it is, onto a world-space canvas that shows the world at twice the scale.
+    GameObject* board = nullptr;
+    {
+        ConstructionScope building;
+        board = CreateUiObject("Board");
+        auto* wc = board->AddComponent<Canvas>();
+        wc->renderMode = RenderMode::WorldSpace;
+        wc->worldToScreen = [](const Vector3& w) { return Vector3{w.x * 2, w.y * 2, 0}; };
+    }
+    stick->transform()->SetParent(board->transform(), true);
+    const Vector2 centre = ScreenAt(c) * 2;  // the circle's centre and radius on the screen doubled
+    Send(1, PointerPhase::Move, centre + Vector2{75, 0});
+    EXPECT_NEAR(stick->Horizontal(), 0.5f, 1e-4f);
+    EXPECT_NEAR(stick->Vertical(), 0.0f, 1e-4f);
+}
+
 }  // namespace
 }  // namespace uitest
