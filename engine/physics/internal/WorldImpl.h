@@ -95,7 +95,7 @@ struct ObjectRecord {
 
 /// A registered collider: where it lives in Bullet and what the world last saw of it. The fields every step
 /// reads come first, on one cache line.
-struct ColliderLink {
+struct alignas(64) ColliderLink {
     Collider* collider = nullptr;
     Transform* transform = nullptr;  // the collider's transform and object, kept for the per-step loops
     GameObject* gameObject = nullptr;
