@@ -21,9 +21,14 @@ T* GameObject::AddComponent(Args&&... args) {
 
 template <typename T>
 T* GameObject::GetComponent() const {
+    const std::type_info* type = &typeid(T);
+    for (const Lookup& l : _lookups)
+        if (l.type == type) return static_cast<T*>(l.found);
+    T* found = nullptr;
     for (auto& c : _components)
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
-    return nullptr;
+        if ((found = dynamic_cast<T*>(c.get()))) break;
+    _lookups.push_back({type, found});
+    return found;
 }
 
 template <typename T>

@@ -17,8 +17,11 @@ GameObject::GameObject(std::string name) : _name(std::move(name)) {
 
 GameObject::~GameObject() {
     // Components go in reverse order, the transform last.
-    while (_components.size() > 1)
+    while (_components.size() > 1) {
+        ForgetLookups();
         _components.pop_back();
+    }
+    ForgetLookups();
     _components.clear();
 }
 
@@ -70,6 +73,7 @@ Component* GameObject::AddComponentInstance(std::unique_ptr<Component> component
     raw->_gameObject = this;
     raw->_messages = messageMask;
     _components.push_back(std::move(component));
+    ForgetLookups();
     World::Current()->OnComponentAdded(raw);
     return raw;
 }
@@ -85,6 +89,7 @@ void GameObject::RemoveComponentImmediate(Component* component) {
     world->OnComponentRemoved(component);
     std::unique_ptr<Component> doomed = std::move(*it);
     _components.erase(it);
+    ForgetLookups();
 }
 
 void GameObject::ReplaceTransform(std::unique_ptr<Transform> t) {
@@ -103,6 +108,7 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> t) {
     _transform = t.get();
     Transform::HierarchyChanged();
     _components[0] = std::move(t);
+    ForgetLookups();
     _transform->MarkDirty();
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -76,6 +77,14 @@ private:
     void PropagateActive(bool parentActive);
     template <typename T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
+    /// Forgets every remembered GetComponent answer (the component list changed).
+    void ForgetLookups() const { _lookups.clear(); }
+
+    /// One remembered GetComponent answer: the type asked for and what was found (as that type), or null.
+    struct Lookup {
+        const std::type_info* type;
+        void* found;
+    };
 
     std::string _name;
     std::string _tag = "Untagged";
@@ -85,6 +94,9 @@ private:
     bool _destroyQueued = false;
     Transform* _transform = nullptr;
     std::vector<std::unique_ptr<Component>> _components;
+    // Physics messages and game code ask the same objects for the same types every step, and each miss is
+    // a dynamic_cast per component; the answers hold until the component list changes.
+    mutable std::vector<Lookup> _lookups;
     size_t _worldIndex = 0;
 };
 

@@ -6,23 +6,19 @@
 namespace Engine {
 
 namespace {
-struct Slot {
-    Object* object = nullptr;
-    uint32_t generation = 1;
-};
-struct Registry {
-    std::vector<Slot> slots = std::vector<Slot>(1);  // slot 0 stays empty
+struct Table {
+    std::vector<ObjectRegistry::Slot> slots = std::vector<ObjectRegistry::Slot>(1);  // slot 0 stays empty
     std::vector<uint32_t> freeList;
     uint32_t live = 0;
 };
-Registry& GetRegistry() {
-    static Registry registry;
-    return registry;
+Table& GetTable() {
+    static Table table;
+    return table;
 }
 }  // namespace
 
 Object::Object() {
-    Registry& r = GetRegistry();
+    Table& r = GetTable();
     uint32_t index;
     if (!r.freeList.empty()) {
         index = r.freeList.back();
@@ -30,6 +26,9 @@ Object::Object() {
     } else {
         index = static_cast<uint32_t>(r.slots.size());
         r.slots.emplace_back();
+        // The table may have moved: Find reads it through these.
+        ObjectRegistry::gSlots = r.slots.data();
+        ObjectRegistry::gSlotCount = static_cast<uint32_t>(r.slots.size());
     }
     r.slots[index].object = this;
     _id = {index, r.slots[index].generation};
@@ -37,27 +36,16 @@ Object::Object() {
 }
 
 Object::~Object() {
-    Registry& r = GetRegistry();
-    Slot& slot = r.slots[_id.index];
+    Table& r = GetTable();
+    ObjectRegistry::Slot& slot = r.slots[_id.index];
     slot.object = nullptr;
     ++slot.generation;
     r.freeList.push_back(_id.index);
     --r.live;
 }
 
-bool Object::IsAlive(ObjectId id) {
-    return Find(id) != nullptr;
-}
-
-Object* Object::Find(ObjectId id) {
-    const Registry& r = GetRegistry();
-    if (id.index == 0 || id.index >= r.slots.size()) return nullptr;
-    const Slot& slot = r.slots[id.index];
-    return slot.generation == id.generation ? slot.object : nullptr;
-}
-
 uint32_t Object::LiveCount() {
-    return GetRegistry().live;
+    return GetTable().live;
 }
 
 }  // namespace Engine

@@ -27,8 +27,8 @@ public:
     /// This object's id (stable for its whole life).
     ObjectId Id() const { return _id; }
     /// Whether an id still names a live object.
-    static bool IsAlive(ObjectId id);
-    /// The live object an id names, or null.
+    static bool IsAlive(ObjectId id) { return Find(id) != nullptr; }
+    /// The live object an id names, or null. Inline: every handle read comes through here.
     static Object* Find(ObjectId id);
     /// Number of live objects (tests and leak checks).
     static uint32_t LiveCount();
@@ -36,6 +36,24 @@ public:
 private:
     ObjectId _id;
 };
+
+namespace ObjectRegistry {
+/// One registry entry; slot 0 is never handed out, so it always reads as null.
+struct Slot {
+    Object* object = nullptr;
+    uint32_t generation = 1;
+};
+// The registry's table as Find sees it, kept in step with the table itself in Object.cpp. Both start as
+// zeros before any code runs, so objects made during static initialisation find a consistent (empty) table.
+inline Slot* gSlots = nullptr;
+inline uint32_t gSlotCount = 0;
+}  // namespace ObjectRegistry
+
+inline Object* Object::Find(ObjectId id) {
+    if (id.index >= ObjectRegistry::gSlotCount) return nullptr;
+    const ObjectRegistry::Slot& slot = ObjectRegistry::gSlots[id.index];
+    return slot.generation == id.generation ? slot.object : nullptr;
+}
 
 /// A generation-checked reference to an object of type T; reads as null once the object is gone.
 template <typename T>
