@@ -188,9 +188,16 @@ void Canvas::BuildLayers(std::vector<CanvasLayer>& out, CanvasWalk walk) {
             continue;
         roots.push_back(k.canvas);
     }
-    // A stable insertion sort: the order rarely changes, so this is one pass and needs no buffer.
+    // Canvases in the scene draw with it, under every screen canvas whatever their sorting orders (bars
+    // over characters stay under a popup); sortingOrder sorts each of the two groups. A stable insertion
+    // sort: the order rarely changes, so this is one pass and needs no buffer.
+    auto before = [](const Canvas* a, const Canvas* b) {
+        const bool aOver = a->rootCanvas()->renderMode != RenderMode::WorldSpace;
+        const bool bOver = b->rootCanvas()->renderMode != RenderMode::WorldSpace;
+        return aOver != bOver ? bOver : a->sortingOrder < b->sortingOrder;
+    };
     for (size_t i = 1; i < roots.size(); ++i)
-        for (size_t j = i; j > 0 && roots[j]->sortingOrder < roots[j - 1]->sortingOrder; --j)
+        for (size_t j = i; j > 0 && before(roots[j], roots[j - 1]); --j)
             std::swap(roots[j], roots[j - 1]);
     out.resize(roots.size());
     for (size_t i = 0; i < roots.size(); ++i) {

@@ -68,7 +68,14 @@ TEST_F(CanvasDrawTest, TextMasksAndWorldCanvases) {
     wc->worldToScreen = [](const Vector3& w) { return Vector3{w.x * 100, w.y * 100 + 50, 0}; };
     CanvasSystem::Build(list);
     ASSERT_EQ(list.commands.size(), 3u);
-    EXPECT_FLOAT_EQ(list.vertices[list.vertices.size() - 4].x, 900);  // (10 - 1) m * 100 px
+    // A canvas in the scene draws under the screen canvases, even sorted above them: a bar over a character
+    // never covers a popup.
+    wc->sortingOrder = canvas->sortingOrder + 10;
+    CanvasSystem::Build(list);
+    ASSERT_EQ(list.commands.size(), 3u);
+    EXPECT_FLOAT_EQ(list.vertices[0].x, 900);  // (10 - 1) m * 100 px
+    EXPECT_EQ(list.commands[0].indexOffset, 0u);
+    EXPECT_EQ(list.commands[0].indexCount, 6u);
 }
 
 TEST_F(CanvasDrawTest, InterfaceTweensDriveElementValues) {
