@@ -27,7 +27,7 @@ T* GameObject::GetComponent() const {
     T* found = nullptr;
     for (auto& c : _components)
         if ((found = dynamic_cast<T*>(c.get()))) break;
-    _lookups.push_back({type, found});
+    _lookups.push_back({type, const_cast<void*>(static_cast<const void*>(found))});
     return found;
 }
 

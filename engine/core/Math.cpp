@@ -121,18 +121,25 @@ Vector3 Vector3::SmoothDamp(const Vector3& current, const Vector3& target, Vecto
             Mathf::SmoothDamp(current.z, target.z, velocity.z, smoothTime, deltaTime)};
 }
 
-Quaternion Quaternion::AngleAxis(float angleDeg, const Vector3& axis) {
-    const Vector3 n = axis.normalized();
-    if (n.sqrMagnitude() == 0) return identity();
+namespace {
+/// AngleAxis about an axis that is already of unit length (normalising it would give it back unchanged).
+inline Quaternion TurnAboutUnitAxis(float angleDeg, const Vector3& n) {
     const float half = angleDeg * Mathf::Deg2Rad * 0.5f;
     const float s = std::sin(half);
     return {n.x * s, n.y * s, n.z * s, std::cos(half)};
 }
+}  // namespace
+
+Quaternion Quaternion::AngleAxis(float angleDeg, const Vector3& axis) {
+    const Vector3 n = axis.normalized();
+    if (n.sqrMagnitude() == 0) return identity();
+    return TurnAboutUnitAxis(angleDeg, n);
+}
 
 Quaternion Quaternion::Euler(float xDeg, float yDeg, float zDeg) {
-    // Z first, then X, then Y: q = qy * qx * qz.
-    return AngleAxis(yDeg, Vector3::up()) * AngleAxis(xDeg, Vector3::right()) *
-           AngleAxis(zDeg, Vector3::forward());
+    // Z first, then X, then Y: q = qy * qx * qz. The axes are the unit ones, so no normalising is needed.
+    return TurnAboutUnitAxis(yDeg, Vector3::up()) * TurnAboutUnitAxis(xDeg, Vector3::right()) *
+           TurnAboutUnitAxis(zDeg, Vector3::forward());
 }
 
 Vector3 Quaternion::eulerAngles() const {

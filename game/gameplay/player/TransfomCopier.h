@@ -13,7 +13,8 @@ class TypeRegistry;
 
 namespace DEV::Scripts::Gameplay::Characters {
 
-/// Follows a position source and a rotation source.
+/// Follows a position source and a rotation source. Once it has caught up with its position source it leaves
+/// its position alone (no change is made, so its version stays the same).
 class TransfomCopier : public Engine::Behaviour {
 public:
     /// How the position follows.
