@@ -113,6 +113,7 @@ private:
     bool _startQueued = false;
     bool _enableSent = false;  // OnEnable delivered and no OnDisable since
     bool _destroyQueued = false;
+    bool _removing = false;  // inside RemoveComponentImmediate's OnDisable and OnDestroy
     // Kept up to date so the per-step loops (and everyone asking) test one flag per component.
     bool _activeAndEnabled = false;        // object active in the hierarchy, enabled() and awoken
     bool _callable = false;                // also started

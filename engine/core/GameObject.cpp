@@ -80,13 +80,18 @@ Component* GameObject::AddComponentInstance(std::unique_ptr<Component> component
 
 void GameObject::RemoveComponentImmediate(Component* component) {
     if (!component || component == _transform) return;
-    auto it = std::find_if(_components.begin(), _components.end(),
-                           [component](const auto& c) { return c.get() == component; });
-    if (it == _components.end()) return;
+    auto find = [this, component] {
+        return std::find_if(_components.begin(), _components.end(),
+                            [component](const auto& c) { return c.get() == component; });
+    };
+    if (find() == _components.end() || component->_removing) return;
+    component->_removing = true;  // an OnDisable or OnDestroy that removes it again finds it on its way out
     World* world = World::Current();
     world->DeactivateComponent(component, true);
     if (component->_awoken) component->OnDestroy();
     world->OnComponentRemoved(component);
+    // Found again: the handlers above may have added or removed components and moved the list.
+    auto it = find();
     std::unique_ptr<Component> doomed = std::move(*it);
     _components.erase(it);
     ForgetLookups();

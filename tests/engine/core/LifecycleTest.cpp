@@ -229,3 +229,39 @@ TEST_F(LifecycleTest, FindingByTypeAndTag) {
 }
 
 }  // namespace
+
+namespace {
+/// On its way out, adds enough components to move the object's list and tries to remove itself again.
+class Restless : public Behaviour {
+public:
+    void OnDisable() override {
+        for (int i = 0; i < 16; ++i)
+            gameObject()->AddComponent<Counter>();
+        gameObject()->RemoveComponentImmediate(this);
+    }
+    void OnDestroy() override {
+        gameObject()->AddComponent<Recorder>();
+        gameObject()->RemoveComponentImmediate(this);
+    }
+};
+}  // namespace
+
+TEST_F(LifecycleTest, ARemovedComponentsHandlersMayAddAndRemoveComponents) {
+    GameObject* go = GameObject::Create("R");
+    go->AddComponent<Counter>();
+    auto* restless = go->AddComponent<Restless>();
+    Handle<Restless> h(restless);
+    loop.RunFrames(1);
+
+    Destroy(restless);
+    loop.RunFrames(1);
+    EXPECT_FALSE(h);
+    EXPECT_EQ(go->GetComponent<Restless>(), nullptr);
+    // The transform, the first counter, the sixteen counters and the recorder the handlers added.
+    EXPECT_EQ(go->components().size(), 19u);
+    for (const auto& c : go->components())
+        EXPECT_NE(c.get(), nullptr);
+    loop.RunFrames(1);
+    EXPECT_EQ(go->GetComponents<Counter>().size(), 17u);
+    EXPECT_EQ(go->GetComponents<Counter>()[0]->updates, 3);
+}
