@@ -15,6 +15,7 @@ EnabledList<ParticleSystem>& List() {
     return list;
 }
 uint32_t gSeedCounter = 0x9e3779b9u;
+int gWithParticles = 0;
 constexpr float kGravity = 9.81f;
 }  // namespace
 
@@ -24,6 +25,18 @@ ParticleSystem::ParticleSystem() : _rng(gSeedCounter += 0x6d2b79f5u) {
 
 ParticleSystem::~ParticleSystem() {
     List().Remove(_slot);
+    if (_counted) --gWithParticles;
+}
+
+void ParticleSystem::CountLive() {
+    const bool live = !_particles.empty();
+    if (live == _counted) return;
+    _counted = live;
+    gWithParticles += live ? 1 : -1;
+}
+
+int ParticleSystem::withParticles() {
+    return gWithParticles;
 }
 
 float ParticleSystem::Random01() {
@@ -56,7 +69,10 @@ void ParticleSystem::Play(bool withChildren) {
 void ParticleSystem::Stop(bool withChildren, bool clear) {
     _playing = false;
     _emitting = false;
-    if (clear) _particles.clear();
+    if (clear) {
+        _particles.clear();
+        CountLive();
+    }
     if (withChildren)
         for (Transform* child : transform()->children())
             for (ParticleSystem* ps : child->gameObject()->GetComponentsInChildren<ParticleSystem>(true))
@@ -65,6 +81,7 @@ void ParticleSystem::Stop(bool withChildren, bool clear) {
 
 void ParticleSystem::Clear(bool withChildren) {
     _particles.clear();
+    CountLive();
     if (withChildren)
         for (Transform* child : transform()->children())
             for (ParticleSystem* ps : child->gameObject()->GetComponentsInChildren<ParticleSystem>(true))
@@ -123,11 +140,17 @@ void ParticleSystem::EmitOne() {
         p.velocity = dir * speed;
     }
     _particles.push_back(p);
+    CountLive();
 }
 
 void ParticleSystem::Simulate(float seconds) {
     const float dt = std::max(0.0f, seconds * _main.simulationSpeed);
     if (dt <= 0) return;
+    // An idle system (most of them: effects waiting for their hit) has nothing to age and nothing to emit.
+    if (_particles.empty() && !(_playing && _emitting)) {
+        _playing = false;
+        return;
+    }
 
     // Age and move the living first, so particles born this step start where the emitter is.
     Vector3 gravity = Vector3::down() * (kGravity * _main.gravityModifier);
@@ -146,6 +169,7 @@ void ParticleSystem::Simulate(float seconds) {
         p.position += p.velocity * dt;
         ++i;
     }
+    CountLive();
 
     if (!_playing || !_emitting) {
         if (_playing && _particles.empty()) _playing = false;

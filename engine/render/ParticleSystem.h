@@ -143,9 +143,14 @@ public:
 
     /// Every particle system on an active object.
     static const std::vector<ParticleSystem*>& All();
+    /// How many particle systems, enabled or not, hold live particles (none: nothing to draw).
+    static int withParticles();
 
 private:
     void EmitOne();
+    // Counts this system in withParticles() while it holds particles; called after anything that adds or
+    // removes them.
+    void CountLive();
     float Random01();
     float Range(const MinMaxFloat& r) { return r.min + (r.max - r.min) * Random01(); }
     float Scale() const;
@@ -162,6 +167,7 @@ private:
     bool _playing = false;
     bool _emitting = false;
     bool _playOnEnablePending = false;
+    bool _counted = false;
     uint32_t _rng;
     int32_t _slot = -1;
 };

@@ -43,13 +43,16 @@ void FrustumPlanes(const Matrix4x4& m, Plane out[6]) {
         out[i] = {{p[i].x, p[i].y, p[i].z}, p[i].w};
 }
 
+bool Outside(const Plane& plane, const Aabb& box) {
+    const Vector3& n = plane.n;
+    const Vector3 far{n.x >= 0 ? box.max.x : box.min.x, n.y >= 0 ? box.max.y : box.min.y,
+                      n.z >= 0 ? box.max.z : box.min.z};
+    return Vector3::Dot(n, far) + plane.d < 0;
+}
+
 bool Visible(const Plane planes[6], const Aabb& box) {
-    for (int i = 0; i < 6; ++i) {
-        const Vector3& n = planes[i].n;
-        const Vector3 far{n.x >= 0 ? box.max.x : box.min.x, n.y >= 0 ? box.max.y : box.min.y,
-                          n.z >= 0 ? box.max.z : box.min.z};
-        if (Vector3::Dot(n, far) + planes[i].d < 0) return false;
-    }
+    for (int i = 0; i < 6; ++i)
+        if (Outside(planes[i], box)) return false;
     return true;
 }
 
@@ -68,11 +71,43 @@ struct Pending {
     float depth;
     bool cast;
 };
+
+// The order a view's opaque renderers were sorted into, with the keys it was sorted from. Sorting looks at
+// nothing but the keys, so the same keys in the same order sort the same way: while a view draws the same
+// renderers of the same meshes, the last order is reused instead of sorting again.
+struct SortMemo {
+    std::vector<uint64_t> keys;
+    std::vector<uint32_t> order;
+
+    // Puts list into sorted order, as std::sort by key would.
+    void Sort(std::vector<Pending>& list, std::vector<Pending>& sorted) {
+        const size_t n = list.size();
+        bool same = keys.size() == n;
+        for (size_t i = 0; same && i < n; ++i)
+            same = keys[i] == list[i].key;
+        if (!same) {
+            keys.resize(n);
+            order.resize(n);
+            for (size_t i = 0; i < n; ++i) {
+                keys[i] = list[i].key;
+                order[i] = static_cast<uint32_t>(i);
+            }
+            // Sorting the positions by the same keys makes the same comparisons, so the same moves.
+            std::sort(order.begin(), order.end(),
+                      [this](uint32_t a, uint32_t b) { return keys[a] < keys[b]; });
+        }
+        sorted.resize(n);
+        for (size_t i = 0; i < n; ++i)
+            sorted[i] = list[order[i]];
+        list.swap(sorted);
+    }
+};
 }  // namespace
 
 struct RenderSystem::Scratch {
-    std::vector<Pending> opaque, transparent;
+    std::vector<Pending> opaque, transparent, sorted;
     std::vector<Camera*> cameras;
+    std::vector<SortMemo> memos;  // per view
 };
 
 RenderSystem::RenderSystem(Window* window, const RenderSystemDef& def)
@@ -112,18 +147,37 @@ void RenderSystem::Record() {
     _frame.height = Screen::height();
     auto& cams = _scratch->cameras;
     cams = Camera::allCameras();
-    std::stable_sort(cams.begin(), cams.end(), [](const Camera* a, const Camera* b) {
+    // A stable insertion sort: the same order as any stable sort, without the buffer std::stable_sort
+    // allocates every frame for a list of one or two cameras.
+    auto before = [](const Camera* a, const Camera* b) {
         return a->depth() != b->depth() ? a->depth() < b->depth() : a->Id().index < b->Id().index;
-    });
+    };
+    for (size_t i = 1; i < cams.size(); ++i)
+        for (size_t j = i; j > 0 && before(cams[j], cams[j - 1]); --j)
+            std::swap(cams[j], cams[j - 1]);
     if (_frame.views.size() < cams.size()) _frame.views.resize(cams.size());
     _frame.viewCount = cams.size();
+    if (_scratch->memos.size() < cams.size()) _scratch->memos.resize(cams.size());
+    if (!cams.empty()) {
+        const uint64_t hierarchy = Transform::hierarchyVersion();
+        auto& bounds = RendererDrawList::bounds();
+        auto& looks = RendererDrawList::looks();
+        for (size_t i = 0; i < bounds.size(); ++i) {
+            RendererBounds& entry = bounds[i];
+            if (entry.mesh && !entry.mesh->indices().empty()) entry.Update(hierarchy, looks[i]);
+        }
+    }
     for (size_t i = 0; i < cams.size(); ++i)
-        RecordView(*cams[i], _frame.views[i]);
+        RecordView(*cams[i], _frame.views[i], i);
     _stats.views = static_cast<int>(cams.size());
 }
 
-void RenderSystem::RecordView(const Camera& camera, ViewPacket& view) {
-    view.Clear();
+void RenderSystem::RecordView(const Camera& camera, ViewPacket& view, size_t index) {
+    // The instances are all overwritten below: emptying them first would make sizing them zero them again.
+    view.opaque.clear();
+    view.transparent.clear();
+    view.particles.clear();
+    view.particleBatches.clear();
     const Transform* ct = camera.transform();
     view.viewport = camera.pixelRect();
     view.clearFlags = camera.clearFlags();
@@ -195,10 +249,9 @@ void RenderSystem::RecordView(const Camera& camera, ViewPacket& view) {
     opaque.clear();
     transparent.clear();
     const uint32_t mask = camera.cullingMask();
-    // Culling reads the bounds in order and touches a renderer only when it moved or its look changed; a
-    // camera that draws every layer does not need the renderer's object either.
+    // Culling reads the bounds in order (Record brought them up to date) and touches a renderer only when
+    // its look changed; a camera that draws every layer does not need the renderer's object either.
     const bool everyLayer = mask == 0xffffffffu;
-    const uint64_t hierarchy = Transform::hierarchyVersion();
     auto& bounds = RendererDrawList::bounds();
     auto& looks = RendererDrawList::looks();
     for (size_t i = 0; i < bounds.size(); ++i) {
@@ -207,7 +260,7 @@ void RenderSystem::RecordView(const Camera& camera, ViewPacket& view) {
         if (!mesh || mesh->indices().empty()) continue;
         if (!everyLayer && !(mask & (1u << (entry.renderer->gameObject()->layer() & 31)))) continue;
         RendererLook& draw = looks[i];
-        if (!Visible(planes, entry.Current(hierarchy, draw))) {
+        if (!Visible(planes, entry.worldBounds())) {
             ++_stats.culled;
             continue;
         }
@@ -228,15 +281,18 @@ void RenderSystem::RecordView(const Camera& camera, ViewPacket& view) {
         ++_stats.renderers;
         _stats.triangles += static_cast<int>(mesh->triangleCount());
     }
-    std::sort(opaque.begin(), opaque.end(), [](const Pending& a, const Pending& b) { return a.key < b.key; });
+    _scratch->memos[index].Sort(opaque, _scratch->sorted);
     std::stable_sort(transparent.begin(), transparent.end(),
                      [](const Pending& a, const Pending& b) { return a.depth > b.depth; });
-    auto emit = [&view](const std::vector<Pending>& list, std::vector<MeshBatch>& batches, bool byKey) {
+    view.instances.resize(opaque.size() + transparent.size());
+    uint32_t next = 0;
+    auto emit = [&view, &next](const std::vector<Pending>& list, std::vector<MeshBatch>& batches,
+                               bool byKey) {
         for (const Pending& p : list) {
             const bool join = !batches.empty() && batches.back().mesh == p.mesh &&
                               (!byKey || batches.back().castShadows == p.cast);
-            if (!join) batches.push_back({p.mesh, static_cast<uint32_t>(view.instances.size()), 0, p.cast});
-            view.instances.push_back(*p.data);
+            if (!join) batches.push_back({p.mesh, next, 0, p.cast});
+            view.instances[next++] = *p.data;
             ++batches.back().instanceCount;
         }
     };
@@ -244,27 +300,29 @@ void RenderSystem::RecordView(const Camera& camera, ViewPacket& view) {
     emit(transparent, view.transparent, false);
     _stats.batches += static_cast<int>(view.opaque.size() + view.transparent.size());
 
-    // Particles.
-    for (ParticleSystem* ps : ParticleSystem::All()) {
-        if (ps->particleCount() == 0) continue;
-        if (!(mask & (1u << (ps->gameObject()->layer() & 31)))) continue;
-        if (!Visible(planes, ps->bounds())) continue;
-        ParticleBatch batch;
-        batch.firstInstance = static_cast<uint32_t>(view.particles.size());
-        batch.blendMode = ps->rendering().blendMode;
-        batch.softEdges = ps->rendering().softEdges;
-        for (const Particle& p : ps->particles()) {
-            ParticleInstance inst;
-            const Vector3 pos = ps->WorldPosition(p);
-            inst.position[0] = pos.x;
-            inst.position[1] = pos.y;
-            inst.position[2] = pos.z;
-            inst.size = ps->CurrentSize(p);
-            Store(inst.color, ps->CurrentColor(p));
-            view.particles.push_back(inst);
+    // Particles (their systems are looked at only while some hold any).
+    if (ParticleSystem::withParticles() > 0) {
+        for (ParticleSystem* ps : ParticleSystem::All()) {
+            if (ps->particleCount() == 0) continue;
+            if (!(mask & (1u << (ps->gameObject()->layer() & 31)))) continue;
+            if (!Visible(planes, ps->bounds())) continue;
+            ParticleBatch batch;
+            batch.firstInstance = static_cast<uint32_t>(view.particles.size());
+            batch.blendMode = ps->rendering().blendMode;
+            batch.softEdges = ps->rendering().softEdges;
+            for (const Particle& p : ps->particles()) {
+                ParticleInstance inst;
+                const Vector3 pos = ps->WorldPosition(p);
+                inst.position[0] = pos.x;
+                inst.position[1] = pos.y;
+                inst.position[2] = pos.z;
+                inst.size = ps->CurrentSize(p);
+                Store(inst.color, ps->CurrentColor(p));
+                view.particles.push_back(inst);
+            }
+            batch.instanceCount = static_cast<uint32_t>(view.particles.size()) - batch.firstInstance;
+            view.particleBatches.push_back(batch);
         }
-        batch.instanceCount = static_cast<uint32_t>(view.particles.size()) - batch.firstInstance;
-        view.particleBatches.push_back(batch);
     }
     _stats.particles += static_cast<int>(view.particles.size());
 }

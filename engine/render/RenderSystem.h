@@ -63,7 +63,8 @@ public:
     void Record();
 
 private:
-    void RecordView(const class Camera& camera, ViewPacket& view);
+    /// Records one camera's view; index is its place in the frame.
+    void RecordView(const class Camera& camera, ViewPacket& view, size_t index);
 
     Window* _window;
     std::unique_ptr<GpuDevice> _device;

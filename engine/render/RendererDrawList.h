@@ -26,16 +26,19 @@ public:
     Renderer* renderer;  ///< The renderer.
     const Mesh* mesh;    ///< The mesh it draws (null: nothing).
 
-    /// The mesh's bounds in world space (mesh must be set), remade together with the model matrix in look
-    /// when the transform, a parent or the mesh changed since the last call. hierarchyVersion is
-    /// Transform::hierarchyVersion() as of now.
-    const Aabb& Current(uint64_t hierarchyVersion, RendererLook& look) {
+    /// Remakes the mesh's world bounds (mesh must be set) together with the model matrix in look when the
+    /// transform, a parent or the mesh changed since the last call. hierarchyVersion is
+    /// Transform::hierarchyVersion() as of now. The render system brings every renderer up to date in one
+    /// quick pass before culling, so the reads of transforms scattered over the heap overlap instead of each
+    /// waiting between two frustum tests.
+    void Update(uint64_t hierarchyVersion, RendererLook& look) {
         if (hierarchyVersion != _hierarchyVersion) Recheck(hierarchyVersion, look);
         if (_transform->version() != _transformVersion || mesh->uniqueId() != _meshId ||
             mesh->version() != _meshVersion)
             Refresh(*_transform, look);
-        return _worldBounds;
     }
+    /// The world bounds as of the last Update.
+    const Aabb& worldBounds() const { return _worldBounds; }
 
 private:
     // A transform is known by its address while no transform anywhere was replaced (the hierarchy version is
