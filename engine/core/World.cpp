@@ -156,7 +156,10 @@ template <void (Component::*Message)()>
 void World::CallPhase(std::vector<Component*>& list) {
     // Components added during the pass wait for the next one; a flag changed during it counts when reached.
     const size_t count = list.size();
+    // Components lie all over the heap; asking for a few ahead hides most of the wait for their flags.
+    constexpr size_t kAhead = 4;
     for (size_t i = 0; i < count; ++i) {
+        if (i + kAhead < count) __builtin_prefetch(list[i + kAhead]);
         Component* c = list[i];
         if (c && c->_callable) (c->*Message)();
     }

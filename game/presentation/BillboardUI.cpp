@@ -10,10 +10,16 @@ namespace DEV::Scripts::CameraService {
 using Engine::BitwiseEqual;
 
 void BillboardUI::Awake() {
+    _stillKnown = false;
     if (Engine::Camera* main = Engine::Camera::main()) _mainCam = main->transform();
 }
 
 void BillboardUI::LateUpdate() {
+    // While the hierarchy's version holds no transform was freed or replaced, so the label and camera that
+    // last compared equal are still alive and ours; the same versions of both mean they still would.
+    if (_stillKnown && _still.hierarchy == Engine::Transform::hierarchyVersion() &&
+        _still.camera->version() == _still.cameraVersion && _still.self->version() == _still.selfVersion)
+        return;
     // A billboard woken in the same batch as the camera can miss it at Awake; pick it up once it is there.
     if (!_mainCam) Awake();
     Engine::Transform* cam = _mainCam.Get();
@@ -27,8 +33,12 @@ void BillboardUI::LateUpdate() {
     if (_faced && now.parent == _facing.parent && BitwiseEqual(now.position, _facing.position) &&
         BitwiseEqual(now.cameraRotation, _facing.cameraRotation) &&
         BitwiseEqual(now.parentRotation, _facing.parentRotation) &&
-        BitwiseEqual(now.localRotation, _facing.localRotation))
+        BitwiseEqual(now.localRotation, _facing.localRotation)) {
+        _still = {Engine::Transform::hierarchyVersion(), self, cam, self->version(), cam->version()};
+        _stillKnown = true;
         return;
+    }
+    _stillKnown = false;
     self->LookAt(now.position + cam->forward());
     _facing = now;
     _facing.localRotation = self->localRotation();

@@ -30,9 +30,21 @@ private:
         const Engine::Transform* parent = nullptr;
     };
 
+    /// When the last frame found nothing changed: the label, the camera and their versions then, and the
+    /// hierarchy's. While they hold, nothing compared has changed.
+    struct Still {
+        uint64_t hierarchy = 0;
+        const Engine::Transform* self = nullptr;
+        const Engine::Transform* camera = nullptr;
+        uint64_t selfVersion = 0;
+        uint64_t cameraVersion = 0;
+    };
+
     Engine::Handle<Engine::Transform> _mainCam;
     Facing _facing;
     bool _faced = false;
+    Still _still;
+    bool _stillKnown = false;
 };
 
 }  // namespace DEV::Scripts::CameraService

@@ -32,6 +32,11 @@ public:
 
 private:
     Engine::Quaternion _startRotation;
+    // The animated limb's local rotation at the last pull and the joint target it left. While both still hold
+    // the same pull would compute the same target, which the joint already has, and change nothing.
+    Engine::Quaternion _pulledFrom;
+    Engine::Quaternion _leftTarget;
+    bool _pulled = false;
 };
 
 }  // namespace DEV::Scripts::Gameplay::Characters

@@ -18,8 +18,40 @@ float MoveTowards(float from, float to, float maxDelta) {
 }
 }  // namespace
 
+TransfomCopier::FollowInputs TransfomCopier::CurrentInputs(float step) const {
+    const Engine::Transform* self = transform();
+    return {Engine::Transform::hierarchyVersion(),
+            self,
+            _transformToCopyPosition,
+            self->version(),
+            _transformToCopyPosition->version(),
+            step,
+            _copyPositionType,
+            _positionOffset,
+            _copyPositionSpeedX,
+            _copyPositionSpeedY,
+            _copyPositionSpeedZ,
+            _roundingMultiplayer};
+}
+
+bool TransfomCopier::StillResting(float step) const {
+    using Engine::BitwiseEqual;
+    const FollowInputs& r = _rested;
+    // The settings and the hierarchy first: while the hierarchy's version holds no transform was replaced or
+    // freed, so the transforms rested with are still this object's and the source, and alive.
+    return _resting && r.hierarchy == Engine::Transform::hierarchyVersion() &&
+           r.source == _transformToCopyPosition && BitwiseEqual(r.step, step) &&
+           r.type == _copyPositionType && BitwiseEqual(r.offset, _positionOffset) &&
+           BitwiseEqual(r.speedX, _copyPositionSpeedX) && BitwiseEqual(r.speedY, _copyPositionSpeedY) &&
+           BitwiseEqual(r.speedZ, _copyPositionSpeedZ) && BitwiseEqual(r.rounding, _roundingMultiplayer) &&
+           r.self->version() == r.selfVersion && r.source->version() == r.sourceVersion;
+}
+
 void TransfomCopier::CopyMovement(float step) {
     if (!_transformToCopyPosition) return;
+    // A resting follower of a resting source (the bar over a sleeping enemy) would work out the very position
+    // it has and leave it; the versions say so without reading either world matrix.
+    if (StillResting(step)) return;
     const Engine::Vector3 target = _transformToCopyPosition->position() + _positionOffset;
     Engine::Vector3 p = transform()->position();
     switch (_copyPositionType) {
@@ -47,7 +79,14 @@ void TransfomCopier::CopyMovement(float step) {
     Engine::Transform* self = transform();
     const Engine::Transform* parent = self->parent();
     const Engine::Vector3 local = parent ? parent->InverseTransformPoint(p) : p;
-    if (!Engine::BitwiseEqual(local, self->localPosition())) self->SetLocalPosition(local);
+    if (!Engine::BitwiseEqual(local, self->localPosition())) {
+        self->SetLocalPosition(local);
+        _resting = false;
+        return;
+    }
+    // Nothing was written, so the inputs are still those it was worked out from.
+    _rested = CurrentInputs(step);
+    _resting = true;
 }
 
 void TransfomCopier::CopyRotation(float step) {

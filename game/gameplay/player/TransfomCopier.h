@@ -14,7 +14,8 @@ class TypeRegistry;
 namespace DEV::Scripts::Gameplay::Characters {
 
 /// Follows a position source and a rotation source. Once it has caught up with its position source it leaves
-/// its position alone (no change is made, so its version stays the same).
+/// its position alone (no change is made, so its version stays the same), and while neither it nor the source
+/// moves, nor the step or its settings change, it does not work the follow out again.
 class TransfomCopier : public Engine::Behaviour {
 public:
     /// How the position follows.
@@ -41,6 +42,25 @@ public:
     static void RegisterType(Engine::TypeRegistry& registry);
 
 private:
+    /// Everything a position follow is worked out from. Transforms are known by their versions, which move
+    /// with every change of them or of an ancestor; the hierarchy's version covers a transform replaced by
+    /// another at the same address.
+    struct FollowInputs {
+        uint64_t hierarchy = 0;
+        const Engine::Transform* self = nullptr;
+        const Engine::Transform* source = nullptr;
+        uint64_t selfVersion = 0;
+        uint64_t sourceVersion = 0;
+        float step = 0;
+        CopyType type = CopyType::Lerp;
+        Engine::Vector3 offset;
+        float speedX = 0, speedY = 0, speedZ = 0, rounding = 0;
+    };
+    /// The inputs of now (versions, not world values).
+    FollowInputs CurrentInputs(float step) const;
+    /// Whether the last follow left the position as it was and its inputs still hold.
+    bool StillResting(float step) const;
+
     bool _physicMovement = false;
     Engine::Transform* _transformToCopyPosition = nullptr;
     CopyType _copyPositionType = CopyType::Lerp;
@@ -52,6 +72,9 @@ private:
     Engine::Transform* _transformToCopyRotation = nullptr;
     Engine::Vector3 _rotationOffset;
     float _copyRotationSpeed = 5;
+    // The inputs of the last follow that left the position as it was: the same inputs would leave it again.
+    FollowInputs _rested;
+    bool _resting = false;
 };
 
 }  // namespace DEV::Scripts::Gameplay::Characters

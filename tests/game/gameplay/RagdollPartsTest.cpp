@@ -1,5 +1,10 @@
 // The ragdoll's helpers on the fighter's own body: limbs pulled toward the animated skeleton, the idle
 // breathing of that skeleton, the equipped weapon shown by id, and the follower that carries the health bar.
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "PlayerTestKit.h"
 #include "game/gameplay/player/CopyLimb.h"
 #include "game/gameplay/player/PlayerSkinController.h"
@@ -122,6 +127,98 @@ TEST_F(RagdollPartsTest, AFollowerUnderATurnedParentLandsWhereSetPositionPutsItA
     const uint64_t resting = rider->version();
     stepAndCompare("target moved");
     EXPECT_NE(rider->version(), resting);
+}
+
+TEST_F(RagdollPartsTest, ARestingFollowerFollowsAgainOnceAnythingItFollowsByChanges) {
+    struct Case {
+        const char* name;
+        float restStep;                                       // the step it rests at
+        std::function<void(GameObject*, Transform*)> change;  // (the follower's tree, the target's mount)
+        float nextStep;
+    };
+    const std::vector<Case> cases = {
+        {"target moves", 0.02f,
+         [](GameObject* tree, Transform*) {
+             tree->transform()->Find("Mount/Target")->SetPosition({0, 4, -1});
+         },
+         0.02f},
+        {"target's mount moves", 0.02f,
+         [](GameObject*, Transform* mount) {
+             mount->SetPosition({3, 1, 7});
+         },
+         0.02f},
+        {"target's mount turns", 0.02f,
+         [](GameObject*, Transform* mount) { mount->SetRotation(Quaternion::Euler(0, 50, 0)); }, 0.02f},
+        {"rider's parent moves", 0.02f,
+         [](GameObject* tree, Transform*) {
+             tree->transform()->SetPosition({-4, 0, 6});
+         },
+         0.02f},
+        {"rider moved by someone else", 0.02f,
+         [](GameObject* tree, Transform*) {
+             tree->transform()->Find("Rider")->SetLocalPosition({1, 1, 1});
+         },
+         0.02f},
+        // At a zero step the gap closes by nothing, so the rider rests far from its target.
+        {"the step grows", 0.0f, [](GameObject*, Transform*) {}, 0.02f},
+    };
+    for (const Case& c : cases) {
+        GameObject* tree = Build("test/player/Follower");
+        ASSERT_TRUE(tree);
+        tree->transform()->SetPositionAndRotation({1.5f, 2, -3}, Quaternion::Euler(20, 75, -10));
+        Transform* mount = GameObject::Create("Mount", tree->transform())->transform();
+        Transform* target = tree->transform()->Find("Target");
+        target->SetParent(mount, true);
+        target->SetPosition({10, -5, 2.5f});
+        Transform* rider = tree->transform()->Find("Rider");
+        auto* copier = rider->GetComponent<TransfomCopier>();
+        // Made before resting: a new object changes the hierarchy, which alone would wake the follower.
+        Transform* standIn = GameObject::Create("StandIn", tree->transform())->transform();
+        for (int i = 0; i < 400; ++i)
+            copier->CopyMovement(c.restStep);
+        const uint64_t rested = rider->version();
+        copier->CopyMovement(c.restStep);
+        ASSERT_EQ(rider->version(), rested) << c.name << ": not at rest";
+        c.change(tree, mount);
+        // Where a fresh follow puts it: SetPosition of the gap closed by speed 10 over the next step.
+        const Vector3 from = rider->position(), to = target->position();
+        standIn->SetLocalPosition(rider->localPosition());
+        standIn->SetPosition(from + (to - from) * std::clamp(10.0f * c.nextStep, 0.0f, 1.0f));
+        const uint64_t before = rider->version();
+        copier->CopyMovement(c.nextStep);
+        EXPECT_TRUE(BitwiseEqual(rider->localPosition(), standIn->localPosition())) << c.name;
+        EXPECT_NE(rider->version(), before) << c.name << ": left where it rested";
+        DestroyImmediate(tree);
+    }
+}
+
+TEST_F(RagdollPartsTest, ALimbWhoseTwinHoldsStillKeepsItsPullUntilTheTwinOrTheJointChanges) {
+    GameObject* player = Fighter();
+    auto* limb = Part<CopyLimb>(player, "Body/Hip/UpperLeg_L");  // its twin does not sway
+    ASSERT_TRUE(limb);
+    Transform* twin = limb->TargetLimb;
+    ConfigurableJoint* joint = limb->ConfigurableJoint;
+    auto pull = [&] {
+        return (Quaternion::Inverse(twin->localRotation()) * limb->StartRotation()).normalized();
+    };
+    const std::vector<std::pair<std::string, std::function<void()>>> cases = {
+        {"twin holds still", [] {}},
+        {"twin turns", [&] { twin->SetLocalRotation(twin->localRotation() * Quaternion::Euler(0, 0, 40)); }},
+        {"twin turns back",
+         [&] { twin->SetLocalRotation(twin->localRotation() * Quaternion::Euler(0, 0, -40)); }},
+        {"joint aimed elsewhere", [&] { joint->SetTargetRotation(Quaternion::Euler(30, 10, 0)); }},
+        {"joint aimed elsewhere and twin turned",
+         [&] {
+             joint->SetTargetRotation(Quaternion::Euler(-20, 0, 5));
+             twin->SetLocalRotation(twin->localRotation() * Quaternion::Euler(15, 0, 0));
+         }},
+    };
+    for (const auto& [name, change] : cases) {
+        loop->RunFrames(3);
+        change();
+        loop->RunFrames(3);  // frames are shorter than physics steps: at least one step runs
+        EXPECT_TRUE(BitwiseEqual(joint->targetRotation(), pull())) << name;
+    }
 }
 
 TEST_F(RagdollPartsTest, TheSetUpStepReproducesTheFightersAuthoredLinks) {

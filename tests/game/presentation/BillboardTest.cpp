@@ -60,6 +60,10 @@ TEST_F(BillboardTest, AStillLabelUnderAStillCameraIsLeftAlone) {
     loop.RunFrames(3);
     EXPECT_EQ(child->version(), before) << "the label was turned again although nothing moved";
     EXPECT_TRUE(BitwiseEqual(label->localRotation(), FreshTurn()));
+    // The label faces the camera's way, not its position: a camera that only moves changes nothing.
+    camera->SetPosition({4, 9, -12});
+    loop.RunFrames(2);
+    EXPECT_EQ(child->version(), before) << "the label was turned again although only the camera moved";
 }
 
 TEST_F(BillboardTest, AnyChangeOfWhatTheTurnDependsOnTurnsTheLabelAgain) {
@@ -81,6 +85,24 @@ TEST_F(BillboardTest, AnyChangeOfWhatTheTurnDependsOnTurnsTheLabelAgain) {
              holder->SetRotation(Quaternion::Euler(15, 170, 0));
          }},
         {"label turned by someone else", [this] { label->SetLocalRotation(Quaternion::Euler(0, 0, 77)); }},
+        {"camera's rig turns (the camera itself untouched)",
+         [this] {
+             Transform* rig = GameObject::Create("Rig")->transform();
+             camera->SetParent(rig, true);
+             loop.RunFrames(2);  // the label settles on the re-parented camera
+             rig->SetRotation(Quaternion::Euler(-12, 35, 0));
+         }},
+        {"camera replaced by a new main camera",
+         [this] {
+             GameObject* old = camera->gameObject();
+             old->SetTag("Untagged");
+             DestroyImmediate(old);
+             GameObject* cam = GameObject::Create("Main Camera 2");
+             cam->SetTag("MainCamera");
+             cam->AddComponent<Camera>();
+             camera = cam->transform();
+             camera->SetPositionAndRotation({1, 3, -5}, Quaternion::Euler(5, -40, 0));
+         }},
         {"label re-parented",
          [this] {
              Transform* other = GameObject::Create("Other")->transform();
@@ -89,6 +111,9 @@ TEST_F(BillboardTest, AnyChangeOfWhatTheTurnDependsOnTurnsTheLabelAgain) {
          }},
     };
     for (const auto& [name, change] : cases) {
+        // The stand-in of the last check changed the hierarchy; let the label settle on the new one first so
+        // that only the change itself can make it turn.
+        loop.RunFrames(2);
         change();
         loop.RunFrames(1);
         EXPECT_TRUE(BitwiseEqual(label->localRotation(), FreshTurn())) << name;
