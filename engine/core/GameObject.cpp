@@ -32,8 +32,19 @@ GameObject* GameObject::Create(const std::string& name, Transform* parent) {
     return go;
 }
 
+namespace {
+uint64_t gLayersVersion = 1;
+}  // namespace
+
 void GameObject::SetLayer(int layer) {
-    _layer = std::clamp(layer, 0, 31);
+    const int clamped = std::clamp(layer, 0, 31);
+    if (clamped == _layer) return;
+    _layer = clamped;
+    ++gLayersVersion;
+}
+
+uint64_t GameObject::layersVersion() {
+    return gLayersVersion;
 }
 
 void GameObject::PropagateActive(bool parentActive) {

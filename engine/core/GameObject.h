@@ -30,6 +30,8 @@ public:
     /// Physics and rendering layer, 0..31.
     int layer() const { return _layer; }
     void SetLayer(int layer);
+    /// Bumped whenever any object's layer changes: the physics world re-reads layers only after that.
+    static uint64_t layersVersion();
 
     /// Own activation switch.
     bool activeSelf() const { return _activeSelf; }

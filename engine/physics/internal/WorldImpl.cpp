@@ -208,6 +208,7 @@ void WorldImpl::AddBody(Rigidbody* rb) {
         return;
     }
     auto rec = std::make_unique<BodyRecord>();
+    _layersSeen = 0;
     rec->kind = RecordKind::Body;
     rec->rigidbody = rb;
     rec->transform = rb->transform();
@@ -477,6 +478,7 @@ void WorldImpl::CollectFollowers() {
     // Static colliders, triggers and the child colliders of compound bodies are placed from their own
     // transforms every step; a collider on its body's own object just rides along with the body.
     _followers.clear();
+    _layersSeen = 0;
     _carried.clear();
     for (auto& l : _colliders) {
         const bool onBodyObject =

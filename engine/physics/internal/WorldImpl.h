@@ -329,6 +329,7 @@ private:
     bool _structureDirty = true;
     uint64_t _nextSerial = 1;
     uint64_t _hierarchySeen = 0;  // the transform hierarchy version the links' bodies were checked against
+    uint64_t _layersSeen = 0;     // GameObject::layersVersion when every record's layer was last read; 0: due
     uint64_t _linksEpoch = 0;     // bumped whenever a collider link or body record is freed or re-homed
 
     /// A found pair's place in the sort: its collider serials and where it sits in _found.

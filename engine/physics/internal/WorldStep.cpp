@@ -28,12 +28,15 @@ void WorldImpl::Sync() {
 }
 
 void WorldImpl::SyncTransforms() {
+    // Reading every body's object for its layer costs a cache miss each, so it waits for a layer change.
+    const uint64_t layers = GameObject::layersVersion();
+    const bool readLayers = layers != _layersSeen;
     for (auto& owned : _bodies) {
         BodyRecord& rec = *owned;
         btRigidBody* body = rec.Body();
         if (!body) continue;
         GameObject* go = rec.gameObject;
-        if (go->layer() != rec.layer) {
+        if (readLayers && go->layer() != rec.layer) {
             // Colliders on the body's own object follow its layer; others are checked as followers.
             rec.layer = static_cast<int16_t>(go->layer());
             for (ColliderLink* m : rec.members)
@@ -73,7 +76,7 @@ void WorldImpl::SyncTransforms() {
     for (ColliderLink* follower : _followers) {
         ColliderLink& link = *follower;
         GameObject* go = link.gameObject;
-        if (go->layer() != link.layer) {
+        if (readLayers && go->layer() != link.layer) {
             link.layer = go->layer();
             RefreshPairsOf(link.home);
         }
@@ -101,6 +104,7 @@ void WorldImpl::SyncTransforms() {
             if (!SamePose(rel, expected) || !(t->lossyScale() == link.scale)) MarkBodyRebuild(body);
         }
     }
+    _layersSeen = layers;
     if (_structureDirty) Flush();
 }
 

@@ -57,6 +57,15 @@ TEST_F(FilterQueryTest, LayerMatrixDecidesWhichLayersMeetAndLayerChangesApplyWhi
     onNine->gameObject()->SetLayer(10);
     Step(60);
     EXPECT_LT(onNine->position().y, -1.0f);
+    // A static collider moved to a layer the resting ball's layer ignores lets it through as well.
+    Rigidbody* onSeven = Ball({4, 1, 0}, 1, 0.25f, "Seven");
+    onSeven->gameObject()->SetLayer(7);
+    Physics::IgnoreLayerCollision(7, 11);
+    Step(60);
+    ASSERT_NEAR(onSeven->position().y, 0.25f, 0.02f);
+    floor->SetLayer(11);
+    Step(60);
+    EXPECT_LT(onSeven->position().y, -1.0f);
     EXPECT_THROW(Physics::IgnoreLayerCollision(32, 0), std::out_of_range);
     EXPECT_THROW(Physics::GetIgnoreLayerCollision(0, -1), std::out_of_range);
 }
