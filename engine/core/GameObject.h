@@ -68,6 +68,9 @@ public:
 
     /// Adds an already built component (used by AddComponent and the prefab loader).
     Component* AddComponentInstance(std::unique_ptr<Component> component, uint8_t messageMask);
+    /// Bumped whenever a component is added, removed or replaced: lists kept of an object's components
+    /// hold while it does.
+    uint32_t componentsVersion() const { return _componentsVersion; }
     /// Removes and deletes a component now, after OnDisable/OnDestroy (the transform cannot be removed).
     void RemoveComponentImmediate(Component* component);
 
@@ -80,7 +83,10 @@ private:
     template <typename T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
     /// Forgets every remembered GetComponent answer (the component list changed).
-    void ForgetLookups() const { _lookups.clear(); }
+    void ForgetLookups() const {
+        _lookups.clear();
+        ++_componentsVersion;
+    }
 
     /// One remembered GetComponent answer: the type asked for and what was found (as that type), or null.
     struct Lookup {
@@ -95,6 +101,7 @@ private:
     bool _activeInHierarchy = true;
     bool _destroyQueued = false;
     Transform* _transform = nullptr;
+    mutable uint32_t _componentsVersion = 1;
     std::vector<std::unique_ptr<Component>> _components;
     // Physics messages and game code ask the same objects for the same types every step, and each miss is
     // a dynamic_cast per component; the answers hold until the component list changes.

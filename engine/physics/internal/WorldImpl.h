@@ -48,7 +48,7 @@ extern uint64_t gPhysicsComponentsGone;
 /// has been destroyed since.
 struct ListenerCache {
     static constexpr size_t kInline = 3;
-    size_t componentCount = ~size_t(0);
+    uint32_t componentsVersion = 0;  // the target's, when the list was made
     uint64_t physicsGone = 0;
     ObjectId target;  // the object the list is of
     uint32_t count = 0;

@@ -42,14 +42,14 @@ void SendToListeners(GameObject* target, ListenerCache& cache, std::vector<Objec
                      Call&& call) {
     if (!target || !target->activeInHierarchy()) return;
     const auto& comps = target->components();
-    bool valid = cache.componentCount == comps.size() && cache.physicsGone == gPhysicsComponentsGone;
-    for (size_t i = 0; valid && i < cache.size(); ++i)
-        valid = Object::IsAlive(cache[i]);
+    // Any component added or removed moves the object's version, so the kept ids are all alive.
+    const bool valid = cache.componentsVersion == target->componentsVersion() &&
+                       cache.physicsGone == gPhysicsComponentsGone && cache.target == target->Id();
     if (!valid) {
         cache.Clear();
         for (size_t i = 1; i < comps.size(); ++i)
             if (!IsPhysicsComponent(comps[i].get())) cache.Add(comps[i]->Id());
-        cache.componentCount = comps.size();
+        cache.componentsVersion = target->componentsVersion();
         cache.physicsGone = gPhysicsComponentsGone;
         cache.target = target->Id();
     }
