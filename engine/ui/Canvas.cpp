@@ -57,7 +57,11 @@ const std::vector<Canvas*>& Canvas::Enabled() {
 }
 
 RectTransform* Canvas::rectTransform() const {
-    return dynamic_cast<RectTransform*>(transform());
+    if (_rectHierarchy != Transform::hierarchyVersion()) {
+        _rect = dynamic_cast<RectTransform*>(transform());
+        _rectHierarchy = Transform::hierarchyVersion();
+    }
+    return _rect;
 }
 
 const Canvas* Canvas::rootCanvas() const {
@@ -204,14 +208,13 @@ void Canvas::BuildLayers(std::vector<CanvasLayer>& out, CanvasWalk walk) {
         Canvas* c = roots[i];
         CanvasLayer& layer = out[i];
         layer.canvas = c;
-        layer.items.clear();
         CanvasWalkState s;
         s.walk = walk;
         if (!c->isRootCanvas()) {  // nested but sorted alone: it still feels the groups above it
             const CanvasGroup::Effect e = CanvasGroup::EffectAt(c->transform()->parent());
             s.alpha = e.alpha, s.blocks = e.blocksRaycasts, s.interactable = e.interactable;
         }
-        c->_tree.Collect(c, s, layer);
+        layer.items = c->_tree.Collect(c, s);
     }
 }
 

@@ -54,6 +54,10 @@ class Canvas : public Behaviour {
     // fields every frame reads of every canvas.
     mutable const Canvas* _root = nullptr;
     mutable uint64_t _rootHierarchy = 0, _rootCanvases = 0;
+    // The object's transform as a rectangle, asked by every pointer event and frame of every canvas: a
+    // transform is replaced only with a hierarchy change.
+    mutable RectTransform* _rect = nullptr;
+    mutable uint64_t _rectHierarchy = 0;
 
 public:
     Canvas();

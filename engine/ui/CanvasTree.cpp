@@ -175,47 +175,48 @@ void CanvasTree::Add(Transform* t, bool layerRoot) {
     _masked = _masked || added.mask;
 }
 
-void CanvasTree::ReadValues(std::vector<uint32_t>& out) const {
-    out.clear();
+template <typename F>
+bool CanvasTree::EachValue(F&& f) const {
     for (const Transform* t : _plain)
-        out.push_back(Flat(t->localScale()));
+        if (!f(Flat(t->localScale()))) return false;
     for (const Canvas* c : _nested)
-        out.push_back(c->overrideSorting);
+        if (!f(c->overrideSorting)) return false;
     for (const CanvasGroup* g : _groups) {
         const float alpha = g->alpha();
         uint32_t bits;
         std::memcpy(&bits, &alpha, sizeof bits);
-        out.push_back(bits);
-        out.push_back(g->enabled() | g->ignoreParentGroups() << 1 | g->blocksRaycasts() << 2 |
-                      g->interactable() << 3);
+        if (!f(bits)) return false;
+        if (!f(g->enabled() | g->ignoreParentGroups() << 1 | g->blocksRaycasts() << 2 | g->interactable() << 3))
+            return false;
     }
+    return true;
 }
 
-void CanvasTree::Collect(Canvas* root, const CanvasWalkState& state, CanvasLayer& layer) {
+std::span<const CanvasItem> CanvasTree::Collect(Canvas* root, const CanvasWalkState& state) {
     if (!Valid(root)) Build(root);
-    if (_nodes.empty()) return;
-    // Without masks, what a walk finds follows from the tree, where it starts and the values it reads on
-    // the way; reading those is far less than walking.
-    static std::vector<uint32_t> values;
     Walked& w = _walked[state.walk == CanvasWalk::Raycasting ? 1 : 0];
-    if (!_masked) {
-        ReadValues(values);
-        if (w.kept && Same(w.above, state) && values == w.values) {
-            layer.items.insert(layer.items.end(), w.items.begin(), w.items.end());
-            return;
-        }
+    if (_nodes.empty()) return {};
+    // Without masks, what a walk finds follows from the tree, where it starts and the values it reads on
+    // the way; comparing those where they lie is far less than walking.
+    if (!_masked && w.kept && Same(w.above, state)) {
+        size_t i = 0;
+        const bool hold = EachValue([&](uint32_t v) { return i < w.values.size() && w.values[i++] == v; });
+        if (hold && i == w.values.size()) return w.items;
     }
-    const size_t first = layer.items.size();
-    Visit(0, state, true, layer);
-    if (_masked) return;
-    w.kept = true;
+    w.items.clear();
+    Visit(0, state, true, w.items);
+    w.kept = !_masked;
     w.above = state;
-    w.values.swap(values);
-    w.items.assign(layer.items.begin() + static_cast<std::ptrdiff_t>(first), layer.items.end());
+    w.values.clear();
+    EachValue([&](uint32_t v) {
+        w.values.push_back(v);
+        return true;
+    });
+    return w.items;
 }
 
 uint32_t CanvasTree::Visit(uint32_t index, const CanvasWalkState& above, bool layerRoot,
-                           CanvasLayer& layer) const {
+                           std::vector<CanvasItem>& out) const {
     const Node& n = _nodes[index];
     // Scaled to nothing on either axis, a node squashes itself and everything under it flat: nothing there
     // can be seen or hit (popups wait like this), so the walk does not go in. Rectangles scaled flat are
@@ -262,7 +263,7 @@ uint32_t CanvasTree::Visit(uint32_t index, const CanvasWalkState& above, bool la
     for (uint32_t i = n.graphics; i < n.graphicsEnd; ++i) {
         const Kept& k = _graphics[i];
         if (raycasting && (!k.target || !s->blocks)) continue;
-        CanvasItem& item = layer.items.emplace_back();
+        CanvasItem& item = out.emplace_back();
         item.graphic = k.graphic;
         item.rect = n.rect;
         item.canvas = s->canvas;
@@ -273,7 +274,7 @@ uint32_t CanvasTree::Visit(uint32_t index, const CanvasWalkState& above, bool la
         item.clip = s->clip;
     }
     for (uint32_t child = index + 1; child < n.end;)
-        child = Visit(child, *s, false, layer);
+        child = Visit(child, *s, false, out);
     return n.end;
 }
 

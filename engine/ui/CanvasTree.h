@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -48,10 +49,11 @@ struct CanvasItem {
     Rect clip;  ///< Screen pixels, when clipped.
 };
 
-/// The graphics of one sorted canvas in painter's order.
+/// The graphics of one sorted canvas in painter's order. The items are the canvas tree's own list of its
+/// last walk (copying them out on every walk was most of it), valid until that canvas is walked again.
 struct CanvasLayer {
     Canvas* canvas = nullptr;
-    std::vector<CanvasItem> items;
+    std::span<const CanvasItem> items;
 };
 
 /// What the objects above a node pass down to it during a walk.
@@ -74,8 +76,9 @@ public:
     /// Moves on with every ContentsChanged.
     static uint64_t contentsVersion();
 
-    /// Appends the graphics under root, as a walk from it finds them now, to the layer.
-    void Collect(Canvas* root, const CanvasWalkState& state, CanvasLayer& layer);
+    /// The graphics under root as a walk from it finds them now, in the tree's own list (valid until the
+    /// next walk of the same kind).
+    std::span<const CanvasItem> Collect(Canvas* root, const CanvasWalkState& state);
     /// Whether the tree is known to hold nothing: built, still valid, and empty (a walk would find nothing).
     bool knownEmpty() const;
 
@@ -111,9 +114,12 @@ private:
     bool Valid(const Canvas* root) const;
     void Build(Canvas* root);
     void Add(Transform* t, bool layerRoot);
-    uint32_t Visit(uint32_t index, const CanvasWalkState& above, bool layerRoot, CanvasLayer& layer) const;
-    /// Everything a walk reads that may change unheard, in one list.
-    void ReadValues(std::vector<uint32_t>& out) const;
+    uint32_t Visit(uint32_t index, const CanvasWalkState& above, bool layerRoot,
+                   std::vector<CanvasItem>& out) const;
+    /// Hands everything a walk reads that may change unheard to f, one value at a time, in a fixed order;
+    /// stops early when f returns false.
+    template <typename F>
+    bool EachValue(F&& f) const;
 
     // What every walk reads comes first, together: most canvases keep nothing (labels asleep over enemies)
     // and are done after one cache line.
