@@ -185,11 +185,12 @@ void Canvas::BuildLayers(std::vector<CanvasLayer>& out, CanvasWalk walk) {
     static std::vector<Canvas*> roots;
     roots.clear();
     for (const Candidate& k : candidates) {
-        if (k.canvas->_tree.knownEmpty()) continue;  // its layer would hold nothing
         if (!k.root && !k.canvas->overrideSorting) continue;
-        // Pointers never hit the bars and labels over characters, and they are most of a level's canvases.
+        // Pointers never hit the bars and labels over characters, and they are most of a level's canvases:
+        // asked before the tree, which lies further into the canvas than its switches.
         if (walk == CanvasWalk::Raycasting && k.root && k.canvas->renderMode == RenderMode::WorldSpace)
             continue;
+        if (k.canvas->_tree.knownEmpty()) continue;  // its layer would hold nothing
         roots.push_back(k.canvas);
     }
     // Canvases in the scene draw with it, under every screen canvas whatever their sorting orders (bars
