@@ -108,6 +108,10 @@ private:
     UiMesh _mesh;
     GraphicPixels _pixels;
     Color _color = Color::white();
+    // The object's transform as a rectangle, asked by every hit test: a transform is replaced only with a
+    // hierarchy change.
+    mutable RectTransform* _rect = nullptr;
+    mutable uint64_t _rectHierarchy = 0;
 };
 
 }  // namespace Engine

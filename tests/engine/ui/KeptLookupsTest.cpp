@@ -27,6 +27,17 @@ TEST_F(UiFixture, ACanvasRectangleFollowsItsTransformBeingReplaced) {
     EXPECT_EQ(rect->sizeDelta(), (Vector2{1080, 1920}));
 }
 
+TEST_F(UiFixture, AGraphicRectangleFollowsItsTransformBeingReplaced) {
+    GameObject* go = GameObject::Create("Plain image", root);
+    auto* image = go->AddComponent<Image>();
+    EXPECT_EQ(image->rectTransform(), nullptr);  // kept while the transform is plain
+    EXPECT_FALSE(image->HitTest({0, 0}));
+    auto* rect = go->AddComponent<RectTransform>();  // replaces the plain transform
+    ASSERT_EQ(go->transform(), rect);
+    EXPECT_EQ(image->rectTransform(), rect);
+    EXPECT_TRUE(image->HitTest({0, 0}));  // the default 100 by 100 rectangle about the pivot
+}
+
 /// Handler types whose handler parts lie at different distances from their component parts.
 class DragFirst : public IDragHandler, public Behaviour {
 public:
