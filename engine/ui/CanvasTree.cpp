@@ -81,12 +81,13 @@ bool CanvasTree::Valid(const Canvas* root) const {
         _hierarchy != Transform::hierarchyVersion())
         return false;
     // Reordering siblings moves no object to another parent: only the kept child lists show it.
+    // The lists are short: compared in place, as a call to memcmp per list cost more than the comparing.
     for (const Siblings& o : _orders) {
         const std::vector<Transform*>& kids = o.parent->children();
-        const size_t kept = o.end - o.begin;
-        if (kids.size() != kept ||
-            std::memcmp(kids.data(), &_siblings[o.begin], kept * sizeof(Transform*)) != 0)
-            return false;
+        if (kids.size() != o.end - o.begin) return false;
+        const Transform* const* kept = &_siblings[o.begin];
+        for (size_t i = 0; i < kids.size(); ++i)
+            if (kids[i] != kept[i]) return false;
     }
     return true;
 }
