@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/ui/CanvasOutput.h"
 #include "engine/ui/CanvasTree.h"
 
 namespace Engine {
@@ -112,11 +113,15 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+    /// What this canvas's layer drew last (the canvas system's to keep).
+    CanvasOutput& output() { return _output; }
+
 private:
     void UpdateRootRect();
 
     /// The shape of the tree under this canvas, kept between walks.
     CanvasTree _tree;
+    CanvasOutput _output;
 };
 
 /// The nearest canvas at or above a transform, or null.

@@ -187,7 +187,8 @@ bool CanvasTree::EachValue(F&& f) const {
         uint32_t bits;
         std::memcpy(&bits, &alpha, sizeof bits);
         if (!f(bits)) return false;
-        if (!f(g->enabled() | g->ignoreParentGroups() << 1 | g->blocksRaycasts() << 2 | g->interactable() << 3))
+        if (!f(g->enabled() | g->ignoreParentGroups() << 1 | g->blocksRaycasts() << 2 |
+               g->interactable() << 3))
             return false;
     }
     return true;
