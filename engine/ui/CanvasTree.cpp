@@ -71,33 +71,21 @@ uint64_t CanvasTree::contentsVersion() {
 }
 
 bool CanvasTree::knownEmpty() const {
-    // An empty tree keeps no child lists, so the stamps alone say it is still what it was.
+    // The stamps alone say it is still what it was.
     return _settled && _nodes.empty() && _contents == gContentsVersion &&
            _hierarchy == Transform::hierarchyVersion();
 }
 
 bool CanvasTree::Valid(const Canvas* root) const {
-    if (!_settled || _root != root || _contents != gContentsVersion ||
-        _hierarchy != Transform::hierarchyVersion())
-        return false;
-    // Reordering siblings moves no object to another parent: only the kept child lists show it.
-    // The lists are short: compared in place, as a call to memcmp per list cost more than the comparing.
-    for (const Siblings& o : _orders) {
-        const std::vector<Transform*>& kids = o.parent->children();
-        if (kids.size() != o.end - o.begin) return false;
-        const Transform* const* kept = &_siblings[o.begin];
-        for (size_t i = 0; i < kids.size(); ++i)
-            if (kids[i] != kept[i]) return false;
-    }
-    return true;
+    // Siblings moving among themselves move the hierarchy's version too.
+    return _settled && _root == root && _contents == gContentsVersion &&
+           _hierarchy == Transform::hierarchyVersion();
 }
 
 void CanvasTree::Build(Canvas* root) {
     _nodes.clear();
     _groups.clear();
     _graphics.clear();
-    _orders.clear();
-    _siblings.clear();
     _plain.clear();
     _nested.clear();
     _masked = false;
@@ -147,14 +135,9 @@ void CanvasTree::Add(Transform* t, bool layerRoot) {
     n.graphics = static_cast<uint32_t>(graphics);
     n.graphicsEnd = static_cast<uint32_t>(_graphics.size());
     const auto index = static_cast<uint32_t>(_nodes.size());
-    const size_t orders = _orders.size(), siblings = _siblings.size();
     _nodes.push_back(n);
-    int kept = 0;
-    for (Transform* child : t->children()) {
-        const size_t before = _nodes.size();
+    for (Transform* child : t->children())
         Add(child, false);
-        kept += _nodes.size() > before ? 1 : 0;
-    }
     Node& added = _nodes[index];
     added.end = static_cast<uint32_t>(_nodes.size());
     if (added.end == index + 1 && added.graphicsEnd == added.graphics) {
@@ -162,14 +145,7 @@ void CanvasTree::Add(Transform* t, bool layerRoot) {
         _nodes.pop_back();
         _groups.resize(groups);
         _graphics.resize(graphics);
-        _orders.resize(orders);
-        _siblings.resize(siblings);
         return;
-    }
-    if (kept > 1) {
-        const auto begin = static_cast<uint32_t>(_siblings.size());
-        _siblings.insert(_siblings.end(), t->children().begin(), t->children().end());
-        _orders.push_back({t, begin, static_cast<uint32_t>(_siblings.size())});
     }
     if (!added.rect) _plain.push_back(t);
     if (added.canvas && !layerRoot) _nested.push_back(added.canvas);

@@ -4,8 +4,8 @@
 // interface's cost, and so was reaching into every object for its switches. The shape is built again when
 // something it was built from changes, and each such change is heard: an element, group, mask or canvas
 // made, destroyed, enabled or disabled (objects waking or sleeping enable or disable the elements under
-// them), a raycast target switched, a rectangle scaled flat or back, the hierarchy, or the order of kept
-// siblings. What changes without a word (a group's values, a nested canvas's sorting flag, the scale of a
+// them), a raycast target switched, a rectangle scaled flat or back, or the hierarchy (siblings reordered
+// included). What changes without a word (a group's values, a nested canvas's sorting flag, the scale of a
 // plain transform, clip rectangles) is read on every walk.
 #pragma once
 
@@ -97,11 +97,6 @@ private:
         Graphic* graphic = nullptr;
         bool target = false;
     };
-    /// The child list of a node with more than one kept child, whose order a walk follows.
-    struct Siblings {
-        const Transform* parent = nullptr;
-        uint32_t begin = 0, end = 0;  ///< In _siblings.
-    };
 
     /// What one kind of walk found last, with what it read on the way: the same again while those hold.
     struct Walked {
@@ -128,10 +123,8 @@ private:
     bool _settled = false;  ///< Whether everything kept is awake (inside a construction batch nothing is).
     bool _masked = false;   ///< Whether a mask is kept (clips follow every move: never reused).
     std::vector<Node> _nodes;
-    std::vector<Siblings> _orders;
     std::vector<CanvasGroup*> _groups;
     std::vector<Kept> _graphics;
-    std::vector<Transform*> _siblings;
     std::vector<const Transform*> _plain;  ///< Kept plain transforms (their scale is read on walks).
     std::vector<const Canvas*> _nested;    ///< Kept nested canvases (their sorting flag is read on walks).
     Walked _walked[2];                     ///< By CanvasWalk.
