@@ -212,6 +212,7 @@ void Transform::SetSiblingIndex(int index) {
     std::erase(siblings, this);
     index = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + index, this);
+    HierarchyChanged();  // what walks children in order (the interface's kept trees) hears it
     OnTransformChanged();
 }
 

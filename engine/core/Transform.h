@@ -110,8 +110,9 @@ public:
         if (_marked) Unmark();
         return _version;
     }
-    /// Bumped whenever any transform anywhere changes parent or is replaced or detached: caches of what
-    /// lies above a node (the interface's root canvases) stay valid while it holds.
+    /// Bumped whenever any transform anywhere changes parent, is replaced or detached, or moves among its
+    /// siblings: caches of what lies above a node (the interface's root canvases) or of child lists stay
+    /// valid while it holds.
     static uint64_t hierarchyVersion();
 
 protected:

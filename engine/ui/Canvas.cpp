@@ -57,7 +57,11 @@ const std::vector<Canvas*>& Canvas::Enabled() {
 }
 
 RectTransform* Canvas::rectTransform() const {
-    return dynamic_cast<RectTransform*>(transform());
+    if (_rectHierarchy != Transform::hierarchyVersion()) {
+        _rect = dynamic_cast<RectTransform*>(transform());
+        _rectHierarchy = Transform::hierarchyVersion();
+    }
+    return _rect;
 }
 
 const Canvas* Canvas::rootCanvas() const {
@@ -178,40 +182,43 @@ void Canvas::BuildLayers(std::vector<CanvasLayer>& out, CanvasWalk walk) {
         hierarchy = Transform::hierarchyVersion();
     }
     // Kept between calls, like the layers' item lists the callers keep: no allocation in a steady frame.
-    static std::vector<Canvas*> roots;
+    // Each with whether it draws over the scene, asked once for the sort rather than on every comparison.
+    struct Root {
+        Canvas* canvas;
+        bool over;
+    };
+    static std::vector<Root> roots;
     roots.clear();
     for (const Candidate& k : candidates) {
-        if (k.canvas->_tree.knownEmpty()) continue;  // its layer would hold nothing
         if (!k.root && !k.canvas->overrideSorting) continue;
-        // Pointers never hit the bars and labels over characters, and they are most of a level's canvases.
+        // Pointers never hit the bars and labels over characters, and they are most of a level's canvases:
+        // asked before the tree, which lies further into the canvas than its switches.
         if (walk == CanvasWalk::Raycasting && k.root && k.canvas->renderMode == RenderMode::WorldSpace)
             continue;
-        roots.push_back(k.canvas);
+        if (k.canvas->_tree.knownEmpty()) continue;  // its layer would hold nothing
+        roots.push_back({k.canvas, k.canvas->rootCanvas()->renderMode != RenderMode::WorldSpace});
     }
     // Canvases in the scene draw with it, under every screen canvas whatever their sorting orders (bars
     // over characters stay under a popup); sortingOrder sorts each of the two groups. A stable insertion
     // sort: the order rarely changes, so this is one pass and needs no buffer.
-    auto before = [](const Canvas* a, const Canvas* b) {
-        const bool aOver = a->rootCanvas()->renderMode != RenderMode::WorldSpace;
-        const bool bOver = b->rootCanvas()->renderMode != RenderMode::WorldSpace;
-        return aOver != bOver ? bOver : a->sortingOrder < b->sortingOrder;
+    auto before = [](const Root& a, const Root& b) {
+        return a.over != b.over ? b.over : a.canvas->sortingOrder < b.canvas->sortingOrder;
     };
     for (size_t i = 1; i < roots.size(); ++i)
         for (size_t j = i; j > 0 && before(roots[j], roots[j - 1]); --j)
             std::swap(roots[j], roots[j - 1]);
     out.resize(roots.size());
     for (size_t i = 0; i < roots.size(); ++i) {
-        Canvas* c = roots[i];
+        Canvas* c = roots[i].canvas;
         CanvasLayer& layer = out[i];
         layer.canvas = c;
-        layer.items.clear();
         CanvasWalkState s;
         s.walk = walk;
         if (!c->isRootCanvas()) {  // nested but sorted alone: it still feels the groups above it
             const CanvasGroup::Effect e = CanvasGroup::EffectAt(c->transform()->parent());
             s.alpha = e.alpha, s.blocks = e.blocksRaycasts, s.interactable = e.interactable;
         }
-        c->_tree.Collect(c, s, layer);
+        layer.items = c->_tree.Collect(c, s);
     }
 }
 

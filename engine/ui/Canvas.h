@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/ui/CanvasOutput.h"
 #include "engine/ui/CanvasTree.h"
 
 namespace Engine {
@@ -54,6 +55,10 @@ class Canvas : public Behaviour {
     // fields every frame reads of every canvas.
     mutable const Canvas* _root = nullptr;
     mutable uint64_t _rootHierarchy = 0, _rootCanvases = 0;
+    // The object's transform as a rectangle, asked by every pointer event and frame of every canvas: a
+    // transform is replaced only with a hierarchy change.
+    mutable RectTransform* _rect = nullptr;
+    mutable uint64_t _rectHierarchy = 0;
 
 public:
     Canvas();
@@ -108,11 +113,15 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+    /// What this canvas's layer drew last (the canvas system's to keep).
+    CanvasOutput& output() { return _output; }
+
 private:
     void UpdateRootRect();
 
     /// The shape of the tree under this canvas, kept between walks.
     CanvasTree _tree;
+    CanvasOutput _output;
 };
 
 /// The nearest canvas at or above a transform, or null.

@@ -4,6 +4,7 @@
 // its pixels, made again only when something they come from differs in any bit.
 #include "engine/ui/CanvasSystem.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/render/Camera.h"
@@ -89,6 +90,8 @@ const std::vector<UiVertex>& Pixels(GraphicPixels& px, uint64_t build, const UiM
     px.alpha = alpha;
     px.mesh = build;
     px.projection = stamp;
+    static uint64_t made = 0;
+    px.made = ++made;
     return px.vertices;
 }
 }  // namespace
@@ -114,6 +117,19 @@ void CanvasSystem::Build(UiDrawList& out) {
         const bool world = layer.canvas->renderMode == RenderMode::WorldSpace && layer.canvas->isRootCanvas();
         if (world && !layer.canvas->worldToScreen && !mainCamera) continue;  // no projection: nothing to draw
         const float ppu = layer.canvas->scaleFactor();
+        // The layer's kept output is brought up to date where its elements drew something else and then
+        // handed over whole; its indices are numbered again only when the layers before it grew or shrank.
+        CanvasOutput& kept = layer.canvas->output();
+        const auto base = static_cast<uint32_t>(out.vertices.size());
+        if (kept.base != base) {
+            for (uint32_t& index : kept.indices)
+                index += base - kept.base;
+            kept.base = base;
+        }
+        const auto indexBase = static_cast<uint32_t>(out.indices.size());
+        uint32_t vertexAt = 0, indexAt = 0;
+        size_t run = 0;
+        bool aligned = true;  // every run so far kept its length, so the kept runs after lie where they did
         for (const CanvasItem& item : layer.items) {
             if (item.alpha <= 0) continue;
             const RectTransform* rt = item.rect;
@@ -141,15 +157,33 @@ void CanvasSystem::Build(UiDrawList& out) {
                 projected = item.canvas;
                 project = &projections.For(item.canvas, stamp);
             }
-            const auto base = static_cast<uint32_t>(out.vertices.size());
             const std::vector<UiVertex>& pixels =
                 Pixels(px, item.graphic->cachedMeshBuild(), mesh, tint, item.alpha, *project, stamp);
-            out.vertices.insert(out.vertices.end(), pixels.begin(), pixels.end());
-            const auto offset = static_cast<uint32_t>(out.indices.size());
-            out.indices.resize(offset + mesh.indices.size());
-            uint32_t* to = out.indices.data() + offset;
-            for (size_t i = 0; i < mesh.indices.size(); ++i)
-                to[i] = base + mesh.indices[i];
+            // The same making of the same element's pixels is the same vertices, and the same mesh's indices.
+            const CanvasOutput::Run now{item.graphic, px.made, static_cast<uint32_t>(pixels.size()),
+                                        static_cast<uint32_t>(mesh.indices.size())};
+            const bool keptRun = run < kept.runs.size();
+            const CanvasOutput::Run* was = keptRun ? &kept.runs[run] : nullptr;
+            if (!aligned || !was || was->graphic != now.graphic || was->made != now.made ||
+                was->vertices != now.vertices || was->indices != now.indices) {
+                aligned = aligned && was && was->vertices == now.vertices && was->indices == now.indices;
+                if (kept.vertices.size() < vertexAt + now.vertices)
+                    kept.vertices.resize(vertexAt + now.vertices);
+                std::copy(pixels.begin(), pixels.end(), kept.vertices.begin() + vertexAt);
+                if (kept.indices.size() < indexAt + now.indices) kept.indices.resize(indexAt + now.indices);
+                uint32_t* to = kept.indices.data() + indexAt;
+                const uint32_t first = base + vertexAt;
+                for (size_t i = 0; i < mesh.indices.size(); ++i)
+                    to[i] = first + mesh.indices[i];
+                if (keptRun)
+                    kept.runs[run] = now;
+                else
+                    kept.runs.push_back(now);
+            }
+            const uint32_t offset = indexBase + indexAt;
+            vertexAt += now.vertices;
+            indexAt += now.indices;
+            ++run;
             UiDrawCommand* last = out.commands.empty() ? nullptr : &out.commands.back();
             const bool same = last && last->texture == mesh.texture &&
                               last->alphaOnlyTexture == mesh.alphaOnly && last->clipped == item.clipped &&
@@ -168,6 +202,11 @@ void CanvasSystem::Build(UiDrawList& out) {
                 out.commands.push_back(cmd);
             }
         }
+        kept.vertices.resize(vertexAt);
+        kept.indices.resize(indexAt);
+        kept.runs.resize(run);
+        out.vertices.insert(out.vertices.end(), kept.vertices.begin(), kept.vertices.end());
+        out.indices.insert(out.indices.end(), kept.indices.begin(), kept.indices.end());
     }
 }
 

@@ -71,32 +71,21 @@ uint64_t CanvasTree::contentsVersion() {
 }
 
 bool CanvasTree::knownEmpty() const {
-    // An empty tree keeps no child lists, so the stamps alone say it is still what it was.
+    // The stamps alone say it is still what it was.
     return _settled && _nodes.empty() && _contents == gContentsVersion &&
            _hierarchy == Transform::hierarchyVersion();
 }
 
 bool CanvasTree::Valid(const Canvas* root) const {
-    if (!_settled || _root != root || _contents != gContentsVersion ||
-        _hierarchy != Transform::hierarchyVersion())
-        return false;
-    // Reordering siblings moves no object to another parent: only the kept child lists show it.
-    for (const Siblings& o : _orders) {
-        const std::vector<Transform*>& kids = o.parent->children();
-        const size_t kept = o.end - o.begin;
-        if (kids.size() != kept ||
-            std::memcmp(kids.data(), &_siblings[o.begin], kept * sizeof(Transform*)) != 0)
-            return false;
-    }
-    return true;
+    // Siblings moving among themselves move the hierarchy's version too.
+    return _settled && _root == root && _contents == gContentsVersion &&
+           _hierarchy == Transform::hierarchyVersion();
 }
 
 void CanvasTree::Build(Canvas* root) {
     _nodes.clear();
     _groups.clear();
     _graphics.clear();
-    _orders.clear();
-    _siblings.clear();
     _plain.clear();
     _nested.clear();
     _masked = false;
@@ -146,14 +135,9 @@ void CanvasTree::Add(Transform* t, bool layerRoot) {
     n.graphics = static_cast<uint32_t>(graphics);
     n.graphicsEnd = static_cast<uint32_t>(_graphics.size());
     const auto index = static_cast<uint32_t>(_nodes.size());
-    const size_t orders = _orders.size(), siblings = _siblings.size();
     _nodes.push_back(n);
-    int kept = 0;
-    for (Transform* child : t->children()) {
-        const size_t before = _nodes.size();
+    for (Transform* child : t->children())
         Add(child, false);
-        kept += _nodes.size() > before ? 1 : 0;
-    }
     Node& added = _nodes[index];
     added.end = static_cast<uint32_t>(_nodes.size());
     if (added.end == index + 1 && added.graphicsEnd == added.graphics) {
@@ -161,61 +145,56 @@ void CanvasTree::Add(Transform* t, bool layerRoot) {
         _nodes.pop_back();
         _groups.resize(groups);
         _graphics.resize(graphics);
-        _orders.resize(orders);
-        _siblings.resize(siblings);
         return;
-    }
-    if (kept > 1) {
-        const auto begin = static_cast<uint32_t>(_siblings.size());
-        _siblings.insert(_siblings.end(), t->children().begin(), t->children().end());
-        _orders.push_back({t, begin, static_cast<uint32_t>(_siblings.size())});
     }
     if (!added.rect) _plain.push_back(t);
     if (added.canvas && !layerRoot) _nested.push_back(added.canvas);
     _masked = _masked || added.mask;
 }
 
-void CanvasTree::ReadValues(std::vector<uint32_t>& out) const {
-    out.clear();
+template <typename F>
+bool CanvasTree::EachValue(F&& f) const {
     for (const Transform* t : _plain)
-        out.push_back(Flat(t->localScale()));
+        if (!f(Flat(t->localScale()))) return false;
     for (const Canvas* c : _nested)
-        out.push_back(c->overrideSorting);
+        if (!f(c->overrideSorting)) return false;
     for (const CanvasGroup* g : _groups) {
         const float alpha = g->alpha();
         uint32_t bits;
         std::memcpy(&bits, &alpha, sizeof bits);
-        out.push_back(bits);
-        out.push_back(g->enabled() | g->ignoreParentGroups() << 1 | g->blocksRaycasts() << 2 |
-                      g->interactable() << 3);
+        if (!f(bits)) return false;
+        if (!f(g->enabled() | g->ignoreParentGroups() << 1 | g->blocksRaycasts() << 2 |
+               g->interactable() << 3))
+            return false;
     }
+    return true;
 }
 
-void CanvasTree::Collect(Canvas* root, const CanvasWalkState& state, CanvasLayer& layer) {
+std::span<const CanvasItem> CanvasTree::Collect(Canvas* root, const CanvasWalkState& state) {
     if (!Valid(root)) Build(root);
-    if (_nodes.empty()) return;
-    // Without masks, what a walk finds follows from the tree, where it starts and the values it reads on
-    // the way; reading those is far less than walking.
-    static std::vector<uint32_t> values;
     Walked& w = _walked[state.walk == CanvasWalk::Raycasting ? 1 : 0];
-    if (!_masked) {
-        ReadValues(values);
-        if (w.kept && Same(w.above, state) && values == w.values) {
-            layer.items.insert(layer.items.end(), w.items.begin(), w.items.end());
-            return;
-        }
+    if (_nodes.empty()) return {};
+    // Without masks, what a walk finds follows from the tree, where it starts and the values it reads on
+    // the way; comparing those where they lie is far less than walking.
+    if (!_masked && w.kept && Same(w.above, state)) {
+        size_t i = 0;
+        const bool hold = EachValue([&](uint32_t v) { return i < w.values.size() && w.values[i++] == v; });
+        if (hold && i == w.values.size()) return w.items;
     }
-    const size_t first = layer.items.size();
-    Visit(0, state, true, layer);
-    if (_masked) return;
-    w.kept = true;
+    w.items.clear();
+    Visit(0, state, true, w.items);
+    w.kept = !_masked;
     w.above = state;
-    w.values.swap(values);
-    w.items.assign(layer.items.begin() + static_cast<std::ptrdiff_t>(first), layer.items.end());
+    w.values.clear();
+    EachValue([&](uint32_t v) {
+        w.values.push_back(v);
+        return true;
+    });
+    return w.items;
 }
 
 uint32_t CanvasTree::Visit(uint32_t index, const CanvasWalkState& above, bool layerRoot,
-                           CanvasLayer& layer) const {
+                           std::vector<CanvasItem>& out) const {
     const Node& n = _nodes[index];
     // Scaled to nothing on either axis, a node squashes itself and everything under it flat: nothing there
     // can be seen or hit (popups wait like this), so the walk does not go in. Rectangles scaled flat are
@@ -262,7 +241,7 @@ uint32_t CanvasTree::Visit(uint32_t index, const CanvasWalkState& above, bool la
     for (uint32_t i = n.graphics; i < n.graphicsEnd; ++i) {
         const Kept& k = _graphics[i];
         if (raycasting && (!k.target || !s->blocks)) continue;
-        CanvasItem& item = layer.items.emplace_back();
+        CanvasItem& item = out.emplace_back();
         item.graphic = k.graphic;
         item.rect = n.rect;
         item.canvas = s->canvas;
@@ -273,7 +252,7 @@ uint32_t CanvasTree::Visit(uint32_t index, const CanvasWalkState& above, bool la
         item.clip = s->clip;
     }
     for (uint32_t child = index + 1; child < n.end;)
-        child = Visit(child, *s, false, layer);
+        child = Visit(child, *s, false, out);
     return n.end;
 }
 

@@ -4,12 +4,13 @@
 // interface's cost, and so was reaching into every object for its switches. The shape is built again when
 // something it was built from changes, and each such change is heard: an element, group, mask or canvas
 // made, destroyed, enabled or disabled (objects waking or sleeping enable or disable the elements under
-// them), a raycast target switched, a rectangle scaled flat or back, the hierarchy, or the order of kept
-// siblings. What changes without a word (a group's values, a nested canvas's sorting flag, the scale of a
+// them), a raycast target switched, a rectangle scaled flat or back, or the hierarchy (siblings reordered
+// included). What changes without a word (a group's values, a nested canvas's sorting flag, the scale of a
 // plain transform, clip rectangles) is read on every walk.
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -48,10 +49,11 @@ struct CanvasItem {
     Rect clip;  ///< Screen pixels, when clipped.
 };
 
-/// The graphics of one sorted canvas in painter's order.
+/// The graphics of one sorted canvas in painter's order. The items are the canvas tree's own list of its
+/// last walk (copying them out on every walk was most of it), valid until that canvas is walked again.
 struct CanvasLayer {
     Canvas* canvas = nullptr;
-    std::vector<CanvasItem> items;
+    std::span<const CanvasItem> items;
 };
 
 /// What the objects above a node pass down to it during a walk.
@@ -74,8 +76,9 @@ public:
     /// Moves on with every ContentsChanged.
     static uint64_t contentsVersion();
 
-    /// Appends the graphics under root, as a walk from it finds them now, to the layer.
-    void Collect(Canvas* root, const CanvasWalkState& state, CanvasLayer& layer);
+    /// The graphics under root as a walk from it finds them now, in the tree's own list (valid until the
+    /// next walk of the same kind).
+    std::span<const CanvasItem> Collect(Canvas* root, const CanvasWalkState& state);
     /// Whether the tree is known to hold nothing: built, still valid, and empty (a walk would find nothing).
     bool knownEmpty() const;
 
@@ -94,11 +97,6 @@ private:
         Graphic* graphic = nullptr;
         bool target = false;
     };
-    /// The child list of a node with more than one kept child, whose order a walk follows.
-    struct Siblings {
-        const Transform* parent = nullptr;
-        uint32_t begin = 0, end = 0;  ///< In _siblings.
-    };
 
     /// What one kind of walk found last, with what it read on the way: the same again while those hold.
     struct Walked {
@@ -111,9 +109,12 @@ private:
     bool Valid(const Canvas* root) const;
     void Build(Canvas* root);
     void Add(Transform* t, bool layerRoot);
-    uint32_t Visit(uint32_t index, const CanvasWalkState& above, bool layerRoot, CanvasLayer& layer) const;
-    /// Everything a walk reads that may change unheard, in one list.
-    void ReadValues(std::vector<uint32_t>& out) const;
+    uint32_t Visit(uint32_t index, const CanvasWalkState& above, bool layerRoot,
+                   std::vector<CanvasItem>& out) const;
+    /// Hands everything a walk reads that may change unheard to f, one value at a time, in a fixed order;
+    /// stops early when f returns false.
+    template <typename F>
+    bool EachValue(F&& f) const;
 
     // What every walk reads comes first, together: most canvases keep nothing (labels asleep over enemies)
     // and are done after one cache line.
@@ -122,10 +123,8 @@ private:
     bool _settled = false;  ///< Whether everything kept is awake (inside a construction batch nothing is).
     bool _masked = false;   ///< Whether a mask is kept (clips follow every move: never reused).
     std::vector<Node> _nodes;
-    std::vector<Siblings> _orders;
     std::vector<CanvasGroup*> _groups;
     std::vector<Kept> _graphics;
-    std::vector<Transform*> _siblings;
     std::vector<const Transform*> _plain;  ///< Kept plain transforms (their scale is read on walks).
     std::vector<const Canvas*> _nested;    ///< Kept nested canvases (their sorting flag is read on walks).
     Walked _walked[2];                     ///< By CanvasWalk.

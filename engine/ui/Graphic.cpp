@@ -93,7 +93,11 @@ const UiMesh& Graphic::CachedMesh(const Rect& rect, float pixelsPerUnit) {
 }
 
 RectTransform* Graphic::rectTransform() const {
-    return dynamic_cast<RectTransform*>(transform());
+    if (_rectHierarchy != Transform::hierarchyVersion()) {
+        _rect = dynamic_cast<RectTransform*>(transform());
+        _rectHierarchy = Transform::hierarchyVersion();
+    }
+    return _rect;
 }
 
 Canvas* Graphic::canvas() const {

@@ -43,6 +43,7 @@ struct GraphicPixels {
     uint64_t version = 0;                  ///< Its version then: while both hold, so does the matrix.
     uint64_t mesh = 0;                     ///< Which build of the local mesh (0: no vertices kept).
     uint64_t projection = 0;               ///< Which projection of the canvas (0: no vertices kept).
+    uint64_t made = 0;                     ///< Which making of the vertices, counted over all graphics.
     Color tint;                            ///< The state tint.
     float alpha = 0;                       ///< The groups' opacity above it.
     bool collapsed = false;                ///< Whether the matrix squashes the element's plane.
@@ -108,6 +109,10 @@ private:
     UiMesh _mesh;
     GraphicPixels _pixels;
     Color _color = Color::white();
+    // The object's transform as a rectangle, asked by every hit test: a transform is replaced only with a
+    // hierarchy change.
+    mutable RectTransform* _rect = nullptr;
+    mutable uint64_t _rectHierarchy = 0;
 };
 
 }  // namespace Engine

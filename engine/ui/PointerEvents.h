@@ -2,6 +2,8 @@
 // implement to hear press, release, click, enter, exit and drags.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <typeinfo>
 #include <unordered_map>
@@ -99,16 +101,32 @@ public:
     virtual void OnEndDrag(PointerEventData& e) = 0;
 };
 
-/// Whether a component's concrete type implements H, asked of dynamic_cast once per type: a cast that fails
-/// searches the whole class hierarchy, and routing asks it of every component of every object a pointer
-/// passes over on each event.
+/// The component as an H, or null when its concrete type does not implement H. dynamic_cast is asked once
+/// per concrete type and the answer kept as the distance from the component to its H part, which is the
+/// same for every object of one concrete type: routing asks this of every component of every object a
+/// pointer passes over on each event, and a cast searches the whole class hierarchy (a failed one always).
 template <typename H>
-bool Implements(Component* c) {
-    static std::unordered_map<const std::type_info*, bool> known;
+H* HandlerOf(Component* c) {
+    struct Known {
+        const std::type_info* type = nullptr;
+        std::ptrdiff_t offset = 0;
+        bool implements = false;
+    };
+    static Known recent[64];  // a small direct-mapped table answers first
+    static std::unordered_map<const std::type_info*, Known> known;
     const std::type_info* type = &typeid(*c);
-    auto it = known.find(type);
-    if (it == known.end()) it = known.emplace(type, dynamic_cast<H*>(c) != nullptr).first;
-    return it->second;
+    Known& slot = recent[(reinterpret_cast<std::uintptr_t>(type) >> 4) & 63];
+    if (slot.type != type) {
+        auto it = known.find(type);
+        if (it == known.end()) {
+            H* h = dynamic_cast<H*>(c);
+            const std::ptrdiff_t offset = h ? reinterpret_cast<char*>(h) - reinterpret_cast<char*>(c) : 0;
+            it = known.emplace(type, Known{type, offset, h != nullptr}).first;
+        }
+        slot = it->second;
+    }
+    if (!slot.implements) return nullptr;
+    return static_cast<H*>(static_cast<void*>(reinterpret_cast<char*>(c) + slot.offset));
 }
 
 /// The enabled components of an object that implement H.
@@ -117,8 +135,7 @@ std::vector<H*> HandlersOn(const GameObject* go) {
     std::vector<H*> out;
     if (!go || !go->activeInHierarchy()) return out;
     for (const auto& c : go->components())
-        if (Implements<H>(c.get()))
-            if (auto* h = dynamic_cast<H*>(c.get()); h && c->enabled()) out.push_back(h);
+        if (H* h = HandlerOf<H>(c.get()); h && c->enabled()) out.push_back(h);
     return out;
 }
 

@@ -193,6 +193,8 @@ struct Case {
 TEST_F(DrawCacheTest, TheFrameAfterAChangeShowsItAsAFreshSceneWould) {
     const std::vector<Case> cases = {
         {"text changed", nullptr, [](DrawCacheTest& t) { t.Find<Text>("Panel/Label")->SetText("Level 8"); }},
+        {"text lengthened before kept elements", nullptr,
+         [](DrawCacheTest& t) { t.Find<Text>("Panel/Label")->SetText("Level 12345"); }},
         {"font size changed", nullptr,
          [](DrawCacheTest& t) { t.Find<Text>("Panel/Label")->SetFontSize(30); }},
         {"alignment changed", nullptr,
