@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,7 +49,11 @@ using namespace LevelTickBench;
 using DEV::Scripts::Gameplay::Characters::Enemy::EnemyFacade;
 
 constexpr float kStep = 0.02f;  // a tick is one frame of one fixed step
-constexpr int kWarmTicks = 120;
+// Two windows of the same level: its first seconds of play, while Bullet's own step still costs about twice
+// what it settles to (in both worlds alike), and the settled level half a minute on, where the same bodies
+// step for half the price and what the game adds around them weighs the most. The limit holds for both.
+constexpr int kEarlyWarmTicks = 120;
+constexpr int kSettledWarmTicks = 1500;
 constexpr int kTimedTicks = 300;
 constexpr int kGoalEnemies = 10;
 constexpr double kLimit = 1.3;
@@ -210,7 +215,7 @@ private:
 struct Measured {
     double ratio = 0, speed = 0, gameUs = 0, bareUs = 0;
 };
-std::vector<Measured> gRuns;
+std::map<int, std::vector<Measured>> gRuns;  // by warm-up ticks
 std::string gSummary, gError;
 
 /// Both sides alternately, so the load of a shared machine hits them alike. Before each tick the bare copy
@@ -223,7 +228,8 @@ void BM_LevelTick(benchmark::State& state) {
         state.SkipWithError(gError.c_str());
         return;
     }
-    for (int i = 0; i < kWarmTicks; ++i)
+    const int warm = static_cast<int>(state.range(0));
+    for (int i = 0; i < warm; ++i)
         game.Tick();
     BareMirror bare(game.physics());
     bare.Settle(Time::fixedDeltaTime());
@@ -259,7 +265,7 @@ void BM_LevelTick(benchmark::State& state) {
     game.physics().world().setInternalTickCallback(nullptr);
     Measured m{bareSum > 0 ? gameSum / bareSum : 0, gameWall > 0 ? simulated / gameWall : 0,
                1e6 * gameSum / n, 1e6 * bareSum / n};
-    gRuns.push_back(m);
+    gRuns[warm].push_back(m);
     const auto [awakeBare, awakeGame] = bare.Awake();
     const auto [manifoldsBare, manifoldsGame] = bare.Manifolds();
     state.counters["ratio"] = m.ratio;
@@ -297,6 +303,9 @@ int main(int argc, char** argv) {
     // JB_BENCH_TICKS lengthens the timed run, for a profiler to see the tick rather than the start-up.
     const char* ticks = std::getenv("JB_BENCH_TICKS");
     benchmark::RegisterBenchmark("BM_LevelTick", BM_LevelTick)
+        ->ArgName("warm")
+        ->Arg(kEarlyWarmTicks)
+        ->Arg(kSettledWarmTicks)
         ->Iterations(ticks ? std::max(1, std::atoi(ticks)) : kTimedTicks)
         ->Repetitions(3)
         ->UseManualTime()
@@ -315,19 +324,23 @@ int main(int argc, char** argv) {
         std::sort(v.begin(), v.end());
         return v[v.size() / 2];
     };
-    std::vector<double> ratio, speed, gameUs, bareUs;
-    for (const Measured& m : gRuns) {
-        ratio.push_back(m.ratio);
-        speed.push_back(m.speed);
-        gameUs.push_back(m.gameUs);
-        bareUs.push_back(m.bareUs);
-    }
-    const double r = median(ratio);
     std::printf("%s", gSummary.c_str());
-    std::printf(
-        "game tick %.1f us, bare Bullet step %.1f us: ratio %.3f %s; %.1f simulated seconds per wall "
-        "second\n",
-        median(gameUs), median(bareUs), r, r <= kLimit ? "(at most 1.3: ok)" : "(OVER 1.3: FAILED)",
-        median(speed));
-    return r <= kLimit ? 0 : 1;
+    bool within = true;
+    for (const auto& [warm, runs] : gRuns) {
+        std::vector<double> ratio, speed, gameUs, bareUs;
+        for (const Measured& m : runs) {
+            ratio.push_back(m.ratio);
+            speed.push_back(m.speed);
+            gameUs.push_back(m.gameUs);
+            bareUs.push_back(m.bareUs);
+        }
+        const double r = median(ratio);
+        within = within && r <= kLimit;
+        std::printf(
+            "%s (after %d ticks): game tick %.1f us, bare Bullet step %.1f us: ratio %.3f %s; %.1f simulated "
+            "seconds per wall second\n",
+            warm == kEarlyWarmTicks ? "first seconds of play" : "settled level", warm, median(gameUs),
+            median(bareUs), r, r <= kLimit ? "(at most 1.3: ok)" : "(OVER 1.3: FAILED)", median(speed));
+    }
+    return within ? 0 : 1;
 }
