@@ -103,6 +103,7 @@ void GameObject::RemoveComponentImmediate(Component* component) {
     world->OnComponentRemoved(component);
     // Found again: the handlers above may have added or removed components and moved the list.
     auto it = find();
+    if (it == _components.end()) return;
     std::unique_ptr<Component> doomed = std::move(*it);
     _components.erase(it);
     ForgetLookups();

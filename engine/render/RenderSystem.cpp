@@ -43,16 +43,13 @@ void FrustumPlanes(const Matrix4x4& m, Plane out[6]) {
         out[i] = {{p[i].x, p[i].y, p[i].z}, p[i].w};
 }
 
-bool Outside(const Plane& plane, const Aabb& box) {
-    const Vector3& n = plane.n;
-    const Vector3 far{n.x >= 0 ? box.max.x : box.min.x, n.y >= 0 ? box.max.y : box.min.y,
-                      n.z >= 0 ? box.max.z : box.min.z};
-    return Vector3::Dot(n, far) + plane.d < 0;
-}
-
 bool Visible(const Plane planes[6], const Aabb& box) {
-    for (int i = 0; i < 6; ++i)
-        if (Outside(planes[i], box)) return false;
+    for (int i = 0; i < 6; ++i) {
+        const Vector3& n = planes[i].n;
+        const Vector3 far{n.x >= 0 ? box.max.x : box.min.x, n.y >= 0 ? box.max.y : box.min.y,
+                          n.z >= 0 ? box.max.z : box.min.z};
+        if (Vector3::Dot(n, far) + planes[i].d < 0) return false;
+    }
     return true;
 }
 

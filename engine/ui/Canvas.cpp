@@ -57,11 +57,7 @@ const std::vector<Canvas*>& Canvas::Enabled() {
 }
 
 RectTransform* Canvas::rectTransform() const {
-    if (_rectHierarchy != Transform::hierarchyVersion()) {
-        _rect = dynamic_cast<RectTransform*>(transform());
-        _rectHierarchy = Transform::hierarchyVersion();
-    }
-    return _rect;
+    return _rect.Of(*this);
 }
 
 const Canvas* Canvas::rootCanvas() const {

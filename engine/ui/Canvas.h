@@ -9,6 +9,7 @@
 #include "engine/core/Math.h"
 #include "engine/ui/CanvasOutput.h"
 #include "engine/ui/CanvasTree.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Engine {
 
@@ -55,10 +56,7 @@ class Canvas : public Behaviour {
     // fields every frame reads of every canvas.
     mutable const Canvas* _root = nullptr;
     mutable uint64_t _rootHierarchy = 0, _rootCanvases = 0;
-    // The object's transform as a rectangle, asked by every pointer event and frame of every canvas: a
-    // transform is replaced only with a hierarchy change.
-    mutable RectTransform* _rect = nullptr;
-    mutable uint64_t _rectHierarchy = 0;
+    KeptRectTransform _rect;
 
 public:
     Canvas();

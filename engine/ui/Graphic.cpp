@@ -93,11 +93,7 @@ const UiMesh& Graphic::CachedMesh(const Rect& rect, float pixelsPerUnit) {
 }
 
 RectTransform* Graphic::rectTransform() const {
-    if (_rectHierarchy != Transform::hierarchyVersion()) {
-        _rect = dynamic_cast<RectTransform*>(transform());
-        _rectHierarchy = Transform::hierarchyVersion();
-    }
-    return _rect;
+    return _rect.Of(*this);
 }
 
 Canvas* Graphic::canvas() const {

@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/render/UiDrawList.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Engine {
 
@@ -109,10 +110,7 @@ private:
     UiMesh _mesh;
     GraphicPixels _pixels;
     Color _color = Color::white();
-    // The object's transform as a rectangle, asked by every hit test: a transform is replaced only with a
-    // hierarchy change.
-    mutable RectTransform* _rect = nullptr;
-    mutable uint64_t _rectHierarchy = 0;
+    KeptRectTransform _rect;
 };
 
 }  // namespace Engine

@@ -173,4 +173,12 @@ GameObject* CreateUiObject(const std::string& name, Transform* parent) {
     return go;
 }
 
+RectTransform* KeptRectTransform::Of(const Component& owner) const {
+    if (_hierarchy != Transform::hierarchyVersion()) {
+        _rect = dynamic_cast<RectTransform*>(owner.transform());
+        _hierarchy = Transform::hierarchyVersion();
+    }
+    return _rect;
+}
+
 }  // namespace Engine

@@ -85,6 +85,18 @@ private:
 
 namespace Engine {
 
+/// A component's transform as a RectTransform, cast again only after a hierarchy change (the only way an
+/// object's transform is replaced): hit tests and frames ask it of every canvas and element.
+class KeptRectTransform {
+public:
+    /// The owner's transform as a RectTransform, or null when it is a plain transform.
+    RectTransform* Of(const Component& owner) const;
+
+private:
+    mutable RectTransform* _rect = nullptr;
+    mutable uint64_t _hierarchy = 0;
+};
+
 /// Creates an interface object: a game object with a RectTransform, under an optional parent.
 GameObject* CreateUiObject(const std::string& name, Transform* parent = nullptr);
 
