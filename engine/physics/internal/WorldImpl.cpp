@@ -257,6 +257,7 @@ void WorldImpl::RemoveBody(Rigidbody* rb) {
     }
     EraseValue(_bodyQueue, rec);
     EraseValue(_writeOrder, rec);
+    if (rec->group) EraseValue(rec->group->members, rec);
     _writeOrderDirty = true;  // bodies below it still name it as their parent
     rb->_record = nullptr;
     std::erase_if(_bodies, [rec](const auto& b) { return b.get() == rec; });
@@ -510,6 +511,17 @@ void WorldImpl::SortWriteOrder() {
         b->aboveBody = AboveBody(parent);
         b->treeVersion = b->transform->version();
     }
+    // The nearest body above sorts earlier, so its group is made by the time its lower bodies join it.
+    _groups.clear();
+    for (BodyRecord* b : _writeOrder) {
+        if (!b->aboveBody) {
+            _groups.push_back(std::make_unique<BodyGroup>());
+            b->group = _groups.back().get();
+        } else {
+            b->group = b->aboveBody->group;
+        }
+        b->group->members.push_back(b);
+    }
 }
 
 void WorldImpl::RehomeCollider(ColliderLink& link) {
@@ -709,6 +721,8 @@ void WorldImpl::BuildBody(BodyRecord& rec) {
                                                       unitInertia * rb->mass());
         rec.object = std::make_unique<btRigidBody>(info);
         rec.rigid = static_cast<btRigidBody*>(rec.object.get());
+        rec.motion.record = &rec;
+        rec.rigid->setMotionState(&rec.motion);
     } else {
         rec.Body()->setCollisionShape(shape.get());
     }

@@ -36,7 +36,18 @@ inline Quaternion FromBt(const btQuaternion& q) {
 btTransform PoseOf(const Transform& t);
 
 struct BodyRecord;
+struct BodyGroup;
 struct ColliderLink;
+
+/// Bullet's word, at the end of each step, that it moved a dynamic body: the body's group is written back.
+/// Bullet asks every awake body anyway, so the sleeping ones cost the write-back nothing.
+class BodyMotion final : public btMotionState {
+public:
+    BodyRecord* record = nullptr;
+    /// Bullet reads a kinematic body's pose from here each step: the body's own, so nothing changes.
+    void getWorldTransform(btTransform& out) const override;
+    void setWorldTransform(const btTransform& pose) override;
+};
 
 /// Bumped whenever a rigid body, collider or joint component is destroyed. Listener lists leave those
 /// components out, so the count of components alone cannot tell one of them being swapped for a listener.
@@ -157,7 +168,16 @@ struct BodyRecord : ObjectRecord {
     Quaternion moveRotation;
     bool queued = false;
     bool settingsDirty = true;
+    BodyGroup* group = nullptr;  // as of the last sort of the write order
+    BodyMotion motion;
     btRigidBody* Body() const { return rigid; }
+};
+
+/// A body and every body below it in the hierarchy. Writing one body's pose can carry those below it, so a
+/// group is written back whole or not at all; groups never reach into each other, so their order is free.
+struct BodyGroup {
+    std::vector<BodyRecord*> members;  // in write order
+    bool due = true;                   // a member was moved, or Bullet moved one, this step
 };
 
 class DriveConstraint;
@@ -287,6 +307,8 @@ private:
     BodyRecord* AboveBody(const Transform* t) const;
     void SyncTransforms();
     void WriteBack();
+    /// Writes one body back if it moved, or refreshes its version when a body above it was written.
+    void WriteBackOne(BodyRecord& rec);
     /// Puts a body's simulated pose into its transform.
     void Write(BodyRecord& rec);
     void ApplyGravityAndDamping(float dt);
@@ -315,6 +337,7 @@ private:
     std::vector<std::unique_ptr<ColliderLink>> _colliders;      // registration order
     std::vector<std::unique_ptr<JointRecord>> _joints;          // registration order
     std::vector<BodyRecord*> _writeOrder;                       // parents before children
+    std::vector<std::unique_ptr<BodyGroup>> _groups;            // the write order cut into groups
     std::unordered_map<const Transform*, BodyRecord*> _bodyAt;  // each body by its transform, as sorted
     std::vector<ColliderLink*> _followers;                      // colliders placed from their own transforms
     std::vector<ColliderLink*> _carried;                        // followers a body carries: its triggers and

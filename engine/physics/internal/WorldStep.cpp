@@ -71,6 +71,7 @@ void WorldImpl::SyncTransforms() {
             body->activate(true);
             rec.hasMovePosition = rec.hasMoveRotation = false;
             rec.version = 0;  // forces the pose to be written back after the step
+            if (rec.group) rec.group->due = true;
         }
     }
     for (ColliderLink* follower : _followers) {
@@ -132,20 +133,41 @@ void WorldImpl::Write(BodyRecord& rec) {
     }
 }
 
+void BodyMotion::getWorldTransform(btTransform& out) const {
+    if (record && record->rigid) out = record->rigid->getWorldTransform();
+}
+
+void BodyMotion::setWorldTransform(const btTransform&) {
+    if (record && record->group) record->group->due = true;
+}
+
+void WorldImpl::WriteBackOne(BodyRecord& rec) {
+    rec.poseWritten = false;
+    rec.carried = rec.aboveBody && rec.aboveBody->carried;
+    btRigidBody* body = rec.Body();
+    if (!body) return;
+    const bool moved = rec.version == 0;
+    if (moved || (!rec.kinematic && body->isActive())) {
+        Write(rec);
+        rec.carried = true;
+    }
+    if (rec.carried) rec.version = rec.transform->version();
+}
+
 void WorldImpl::WriteBack() {
     // Parents come before children, so a body's transform has its final version for this step once the
-    // bodies above it are written: from then on only its own write can change it.
-    for (BodyRecord* rec : _writeOrder) {
-        rec->poseWritten = false;
-        rec->carried = rec->aboveBody && rec->aboveBody->carried;
-        btRigidBody* body = rec->Body();
-        if (!body) continue;
-        const bool moved = rec->version == 0;
-        if (moved || (!rec->kinematic && body->isActive())) {
-            Write(*rec);
-            rec->carried = true;
+    // bodies above it are written: from then on only its own write can change it. A group no member of
+    // which moved has nothing to write and nothing carried, so it is passed over without touching it.
+    if (_writeOrderDirty) {
+        for (BodyRecord* rec : _writeOrder)
+            WriteBackOne(*rec);
+    } else {
+        for (const auto& group : _groups) {
+            if (!group->due) continue;
+            group->due = false;
+            for (BodyRecord* rec : group->members)
+                WriteBackOne(*rec);
         }
-        if (rec->carried) rec->version = rec->transform->version();
     }
     for (ColliderLink* follower : _carried) {
         ColliderLink& link = *follower;

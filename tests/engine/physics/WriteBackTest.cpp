@@ -48,5 +48,44 @@ TEST_F(WriteBackTest, BodyBelowARemovedBodyKeepsItsPose) {
     }
 }
 
+TEST_F(WriteBackTest, ASleepingBodyIsWrittenAgainOnceSomethingWakesIt) {
+    // Bodies at rest are passed over by the write-back; each way of waking one must bring it back.
+    enum class Wake { Landing, Velocity, Push, Kinematic };
+    const std::pair<Wake, const char*> cases[] = {
+        {Wake::Landing, "a ball lands on it"},
+        {Wake::Velocity, "it is given a velocity"},
+        {Wake::Push, "it is pushed"},
+        {Wake::Kinematic, "it turns kinematic and is moved"},
+    };
+    for (const auto& [wake, name] : cases) {
+        SCOPED_TRACE(name);
+        world.Clear();
+        Floor();
+        Rigidbody* sleeper = Box({0, 0.5f, 0}, {1, 1, 1}, 1, "Sleeper");
+        Rigidbody* other = Box({5, 0.5f, 0}, {1, 1, 1}, 1, "Other");  // stays asleep in its own group
+        Step(300);
+        ASSERT_TRUE(sleeper->IsSleeping());
+        ASSERT_TRUE(other->IsSleeping());
+        const Vector3 rest = sleeper->transform()->position();
+        switch (wake) {
+        case Wake::Landing: Ball({0, 3, 0}, 20, 0.3f, "Falling"); break;
+        case Wake::Velocity: sleeper->SetVelocity({2, 0, 0}); break;
+        case Wake::Push: sleeper->AddForce({0, 0, 4}, ForceMode::VelocityChange); break;
+        case Wake::Kinematic:
+            sleeper->SetIsKinematic(true);
+            sleeper->MovePosition(sleeper->position() + Vector3{1.5f, 0, 0});
+            break;
+        }
+        float moved = 0;
+        for (int i = 0; i < 60; ++i) {
+            Step();
+            ASSERT_LT(Drift(sleeper), 1e-4f) << "step " << i;
+            moved = std::max(moved, Vector3::Distance(sleeper->transform()->position(), rest));
+        }
+        EXPECT_GT(moved, 0.01f) << "the transform follows the woken body";
+        EXPECT_LT(Drift(other), 1e-4f);
+    }
+}
+
 }  // namespace
 }  // namespace PhysicsTest
