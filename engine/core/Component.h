@@ -14,11 +14,17 @@ class Transform;
 class Collider;
 struct Collision;
 
-/// Bits saying which per-step messages a component type overrides, so the loop calls only those.
-enum ComponentMessage : uint8_t {
+/// Bits saying which per-step and physics messages a component type overrides, so only those are called.
+enum ComponentMessage : uint16_t {
     kMessageFixedUpdate = 1,
     kMessageUpdate = 2,
     kMessageLateUpdate = 4,
+    kMessageCollisionEnter = 8,
+    kMessageCollisionStay = 16,
+    kMessageCollisionExit = 32,
+    kMessageTriggerEnter = 64,
+    kMessageTriggerStay = 128,
+    kMessageTriggerExit = 256,
 };
 
 /// A part of a game object. Lifecycle: Awake, OnEnable, Start, then FixedUpdate/Update/LateUpdate each step,
@@ -77,22 +83,31 @@ public:
     virtual void OnTriggerStay(Collider*) {}
     virtual void OnTriggerExit(Collider*) {}
 
-    /// Which per-step messages the concrete type overrides (set by AddComponent).
-    uint8_t messageMask() const { return _messages; }
+    /// Which per-step and physics messages the concrete type overrides (set by AddComponent).
+    uint16_t messageMask() const { return _messages; }
     /// Whether Awake has run.
     bool awoken() const { return _awoken; }
     /// Whether Start has run.
     bool started() const { return _started; }
 
-    /// Computes the message mask of a concrete type from which of the per-step messages it declares.
+    /// Computes the message mask of a concrete type from which of the messages it or a base below
+    /// Component declares (a declaration anywhere on the way down counts, overriding or not).
     template <typename T>
-    static constexpr uint8_t MessageMaskOf() {
-        uint8_t mask = 0;
+    static constexpr uint16_t MessageMaskOf() {
+        using Hit = void (Component::*)(const Collision&);
+        using Touch = void (Component::*)(Collider*);
+        uint16_t mask = 0;
         if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>)
             mask |= kMessageFixedUpdate;
         if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) mask |= kMessageUpdate;
         if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>)
             mask |= kMessageLateUpdate;
+        if constexpr (!std::is_same_v<decltype(&T::OnCollisionEnter), Hit>) mask |= kMessageCollisionEnter;
+        if constexpr (!std::is_same_v<decltype(&T::OnCollisionStay), Hit>) mask |= kMessageCollisionStay;
+        if constexpr (!std::is_same_v<decltype(&T::OnCollisionExit), Hit>) mask |= kMessageCollisionExit;
+        if constexpr (!std::is_same_v<decltype(&T::OnTriggerEnter), Touch>) mask |= kMessageTriggerEnter;
+        if constexpr (!std::is_same_v<decltype(&T::OnTriggerStay), Touch>) mask |= kMessageTriggerStay;
+        if constexpr (!std::is_same_v<decltype(&T::OnTriggerExit), Touch>) mask |= kMessageTriggerExit;
         return mask;
     }
 
@@ -107,7 +122,7 @@ private:
     /// what they depend on.
     void RefreshCallable();
     GameObject* _gameObject = nullptr;
-    uint8_t _messages = 0;
+    uint16_t _messages = 0;
     bool _awoken = false;
     bool _started = false;
     bool _startQueued = false;

@@ -79,7 +79,7 @@ void GameObject::SetActive(bool value) {
     PropagateActive(!p || p->gameObject()->activeInHierarchy());
 }
 
-Component* GameObject::AddComponentInstance(std::unique_ptr<Component> component, uint8_t messageMask) {
+Component* GameObject::AddComponentInstance(std::unique_ptr<Component> component, uint16_t messageMask) {
     Component* raw = component.get();
     raw->_gameObject = this;
     raw->_messages = messageMask;

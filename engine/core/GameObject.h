@@ -67,7 +67,7 @@ public:
     const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
 
     /// Adds an already built component (used by AddComponent and the prefab loader).
-    Component* AddComponentInstance(std::unique_ptr<Component> component, uint8_t messageMask);
+    Component* AddComponentInstance(std::unique_ptr<Component> component, uint16_t messageMask);
     /// Bumped whenever a component is added, removed or replaced: lists kept of an object's components
     /// hold while it does.
     uint32_t componentsVersion() const { return _componentsVersion; }

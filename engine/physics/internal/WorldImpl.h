@@ -53,31 +53,38 @@ public:
 /// components out, so the count of components alone cannot tell one of them being swapped for a listener.
 extern uint64_t gPhysicsComponentsGone;
 
-/// The components of a message target that may want collision messages (the physics' own components are
+/// The components of a message target that handle some physics message (the physics' own components are
 /// left out), remembered so a step does not visit every component of every touching object. It holds while
-/// the object has as many components as when it was built, each listener is alive and no physics component
-/// has been destroyed since.
+/// the object's component version is the one it was built at and no physics component has been destroyed.
 struct ListenerCache {
     static constexpr size_t kInline = 3;
+    /// One listener and the physics messages its type handles.
+    struct Entry {
+        ObjectId id;
+        uint16_t messages = 0;
+    };
     uint32_t componentsVersion = 0;  // the target's, when the list was made
     uint64_t physicsGone = 0;
     ObjectId target;  // the object the list is of
     uint32_t count = 0;
+    uint16_t messages = 0;  // every listener's messages together: a message nobody handles sends nothing
     // Most objects have a listener or two: those sit here, so checking the list reads no other memory.
-    ObjectId first[kInline];
-    std::vector<ObjectId> more;
+    Entry first[kInline];
+    std::vector<Entry> more;
     size_t size() const { return count; }
-    ObjectId operator[](size_t i) const { return i < kInline ? first[i] : more[i - kInline]; }
+    const Entry& operator[](size_t i) const { return i < kInline ? first[i] : more[i - kInline]; }
     void Clear() {
         count = 0;
+        messages = 0;
         more.clear();
     }
-    void Add(ObjectId id) {
+    void Add(ObjectId id, uint16_t handled) {
         if (count < kInline)
-            first[count] = id;
+            first[count] = {id, handled};
         else
-            more.push_back(id);
+            more.push_back({id, handled});
         ++count;
+        messages |= handled;
     }
 };
 

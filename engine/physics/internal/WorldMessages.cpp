@@ -17,14 +17,29 @@ namespace Engine::PhysicsDetail {
 
 namespace {
 
-/// Calls every component of the object (its transform aside). Handlers may add, remove or destroy
-/// anything, so the list is re-read at each index and the object checked to be alive after each call.
+constexpr uint16_t kPhysicsMessages = kMessageCollisionEnter | kMessageCollisionStay | kMessageCollisionExit |
+                                     kMessageTriggerEnter | kMessageTriggerStay | kMessageTriggerExit;
+
+/// The message bit of a kind of message.
+uint16_t MessageBit(MessageKind kind, bool trigger) {
+    switch (kind) {
+    case MessageKind::Enter: return trigger ? kMessageTriggerEnter : kMessageCollisionEnter;
+    case MessageKind::Stay: return trigger ? kMessageTriggerStay : kMessageCollisionStay;
+    case MessageKind::Exit: return trigger ? kMessageTriggerExit : kMessageCollisionExit;
+    }
+    return 0;
+}
+
+/// Calls every component of the object (its transform aside) whose type handles the message. Handlers may
+/// add, remove or destroy anything, so the list is re-read at each index and the object checked to be alive
+/// after each call. A type that does not handle a message would only run the empty default.
 template <typename Call>
-void SendToObject(GameObject* target, Call&& call) {
+void SendToObject(GameObject* target, uint16_t message, Call&& call) {
     if (!target || !target->activeInHierarchy()) return;
     const ObjectId targetId = target->Id();
     for (size_t i = 1; i < target->components().size(); ++i) {
         Component* c = target->components()[i].get();
+        if (!(c->messageMask() & message)) continue;
         if (c->awoken()) call(c);
         if (!Object::IsAlive(targetId) || !target->activeInHierarchy()) return;
     }
@@ -38,8 +53,8 @@ bool IsPhysicsComponent(const Component* c) {
 /// Like SendToObject, but through the target's cached listener list, rebuilt when its components change.
 /// While holds() answers true, nothing that could have taken the target away has happened.
 template <typename Holds, typename Call>
-void SendToListeners(GameObject* target, ListenerCache& cache, std::vector<ObjectId>& scratch, Holds&& holds,
-                     Call&& call) {
+void SendToListeners(GameObject* target, ListenerCache& cache, uint16_t message, std::vector<ObjectId>& scratch,
+                     Holds&& holds, Call&& call) {
     if (!target || !target->activeInHierarchy()) return;
     const auto& comps = target->components();
     // Any component added or removed moves the object's version, so the kept ids are all alive.
@@ -47,16 +62,19 @@ void SendToListeners(GameObject* target, ListenerCache& cache, std::vector<Objec
                        cache.physicsGone == gPhysicsComponentsGone && cache.target == target->Id();
     if (!valid) {
         cache.Clear();
-        for (size_t i = 1; i < comps.size(); ++i)
-            if (!IsPhysicsComponent(comps[i].get())) cache.Add(comps[i]->Id());
+        for (size_t i = 1; i < comps.size(); ++i) {
+            const Component* c = comps[i].get();
+            const uint16_t handled = c->messageMask() & kPhysicsMessages;
+            if (handled && !IsPhysicsComponent(c)) cache.Add(c->Id(), handled);
+        }
         cache.componentsVersion = target->componentsVersion();
         cache.physicsGone = gPhysicsComponentsGone;
         cache.target = target->Id();
     }
-    if (cache.size() == 0) return;
-    scratch.resize(cache.size());  // handlers may rebuild the cache
-    for (size_t i = 0; i < scratch.size(); ++i)
-        scratch[i] = cache[i];
+    if (!(cache.messages & message)) return;
+    scratch.clear();  // handlers may rebuild the cache
+    for (size_t i = 0; i < cache.size(); ++i)
+        if (cache[i].messages & message) scratch.push_back(cache[i].id);
     const ObjectId targetId = cache.target;
     for (ObjectId id : scratch) {
         auto* c = static_cast<Component*>(Object::Find(id));
@@ -67,12 +85,12 @@ void SendToListeners(GameObject* target, ListenerCache& cache, std::vector<Objec
 
 /// Through the listener list when there is one, else to every component.
 template <typename Holds, typename Call>
-void Send(GameObject* target, ListenerCache* cache, std::vector<ObjectId>& scratch, Holds&& holds,
-          Call&& call) {
+void Send(GameObject* target, ListenerCache* cache, uint16_t message, std::vector<ObjectId>& scratch,
+          Holds&& holds, Call&& call) {
     if (cache)
-        SendToListeners(target, *cache, scratch, holds, call);
+        SendToListeners(target, *cache, message, scratch, holds, call);
     else
-        SendToObject(target, call);
+        SendToObject(target, message, call);
 }
 
 }  // namespace
@@ -182,6 +200,7 @@ void WorldImpl::DispatchMessages() {
     int sent = 0;
     for (size_t i = 0; i < _messageCount; ++i) {
         const PendingMessage& m = _messages[i];
+        const uint16_t message = MessageBit(m.kind, m.trigger);
         if (m.trigger) {
             // Both the trigger's own object and its body's object hear about it.
             for (int side = 0; side < 2; ++side) {
@@ -221,7 +240,7 @@ void WorldImpl::DispatchMessages() {
                     } else if (Rigidbody* r = rb.Get()) {
                         cache = ListenersOf(nullptr, r);
                     }
-                    Send(target, cache, _scratch, holds, [&](Component* c) {
+                    Send(target, cache, message, _scratch, holds, [&](Component* c) {
                         if (!holds() && (!Object::IsAlive(m.a.Id()) || !Object::IsAlive(m.b.Id()))) return;
                         ++sent;
                         if (m.kind == MessageKind::Enter)
@@ -272,7 +291,7 @@ void WorldImpl::DispatchMessages() {
                 else
                     c->OnCollisionExit(_record);
             };
-            Send(target, cache, _scratch, holds, send);
+            Send(target, cache, message, _scratch, holds, send);
         }
     }
     _stats.messages = sent;

@@ -24,6 +24,21 @@ private:
     }
 };
 
+/// Counts stays; a type below it declares nothing and must hear them all the same.
+class StayCounter : public Behaviour {
+public:
+    int stays = 0, triggerStays = 0;
+    void OnCollisionStay(const Collision&) override { ++stays; }
+    void OnTriggerStay(Collider*) override { ++triggerStays; }
+};
+class InheritedStay : public StayCounter {};
+/// Handles entries only.
+class EnterCounter : public Behaviour {
+public:
+    int enters = 0;
+    void OnCollisionEnter(const Collision&) override { ++enters; }
+};
+
 class MessageRoutingTest : public PhysicsFixture {
 protected:
     /// A body that stays where it is put.
@@ -79,6 +94,27 @@ protected:
     Recorder* aLog = nullptr;
     Recorder* bLog = nullptr;
 };
+
+TEST_F(MessageRoutingTest, OnlyTheMessagesATypeDeclaresAreSentAndAHandlerAddedLaterIsHeard) {
+    static_assert(Component::MessageMaskOf<InheritedStay>() == (kMessageCollisionStay | kMessageTriggerStay));
+    static_assert(Component::MessageMaskOf<EnterCounter>() == kMessageCollisionEnter);
+    static_assert((Component::MessageMaskOf<Recorder>() & kMessageTriggerExit) != 0);
+    Floor();
+    Zone(nullptr);
+    Rigidbody* ball = Ball({0, 0.25f, 0});
+    auto* enters = ball->gameObject()->AddComponent<EnterCounter>();
+    Step(5);
+    EXPECT_EQ(enters->enters, 1);
+
+    // Until now no listener of the ball took stays; the next step's must reach the new one.
+    auto* stays = ball->gameObject()->AddComponent<InheritedStay>();
+    Step();
+    EXPECT_EQ(stays->stays, 1) << "the floor, heard through a handler its type inherits";
+    EXPECT_EQ(stays->triggerStays, 1);
+    Step(3);
+    EXPECT_EQ(stays->stays, 4);
+    EXPECT_EQ(enters->enters, 1);
+}
 
 TEST_F(MessageRoutingTest, ColliderMovedToAnotherBodyIsHeardThroughItsNewBody) {
     Holders();
