@@ -128,8 +128,8 @@ WorldImpl::WorldImpl(const PhysicsWorldDef& def) : _def(def) {
     _broadphase = std::make_unique<btDbvtBroadphase>();
     _solver = std::make_unique<btSequentialImpulseConstraintSolver>();
     _solver->setRandSeed(0);
-    _world = std::make_unique<btDiscreteDynamicsWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(),
-                                                       _config.get());
+    _world = std::make_unique<EngineDynamicsWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(),
+                                                   _config.get());
     _filter = std::make_unique<PairFilter>(*this);
     _world->getPairCache()->setOverlapFilterCallback(_filter.get());
     gCalculateCombinedFrictionCallback = &AverageFriction;
@@ -721,8 +721,6 @@ void WorldImpl::BuildBody(BodyRecord& rec) {
                                                       unitInertia * rb->mass());
         rec.object = std::make_unique<btRigidBody>(info);
         rec.rigid = static_cast<btRigidBody*>(rec.object.get());
-        rec.motion.record = &rec;
-        rec.rigid->setMotionState(&rec.motion);
     } else {
         rec.Body()->setCollisionShape(shape.get());
     }

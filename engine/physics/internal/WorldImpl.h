@@ -39,14 +39,13 @@ struct BodyRecord;
 struct BodyGroup;
 struct ColliderLink;
 
-/// Bullet's word, at the end of each step, that it moved a dynamic body: the body's group is written back.
-/// Bullet asks every awake body anyway, so the sleeping ones cost the write-back nothing.
-class BodyMotion final : public btMotionState {
+/// Bullet's world with its end-of-step pass over the bodies taken over: instead of feeding motion states
+/// (the engine has none), it marks the group of every body still awake due for writing back. Bullet visits
+/// every body there anyway, so the sleeping ones cost the write-back nothing.
+class EngineDynamicsWorld final : public btDiscreteDynamicsWorld {
 public:
-    BodyRecord* record = nullptr;
-    /// Bullet reads a kinematic body's pose from here each step: the body's own, so nothing changes.
-    void getWorldTransform(btTransform& out) const override;
-    void setWorldTransform(const btTransform& pose) override;
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    void synchronizeMotionStates() override;
 };
 
 /// Bumped whenever a rigid body, collider or joint component is destroyed. Listener lists leave those
@@ -176,7 +175,6 @@ struct BodyRecord : ObjectRecord {
     bool queued = false;
     bool settingsDirty = true;
     BodyGroup* group = nullptr;  // as of the last sort of the write order
-    BodyMotion motion;
     btRigidBody* Body() const { return rigid; }
 };
 

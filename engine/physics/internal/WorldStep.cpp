@@ -133,12 +133,15 @@ void WorldImpl::Write(BodyRecord& rec) {
     }
 }
 
-void BodyMotion::getWorldTransform(btTransform& out) const {
-    if (record && record->rigid) out = record->rigid->getWorldTransform();
-}
-
-void BodyMotion::setWorldTransform(const btTransform&) {
-    if (record && record->group) record->group->due = true;
+void EngineDynamicsWorld::synchronizeMotionStates() {
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        const btRigidBody* body = m_nonStaticRigidBodies[i];
+        if (!body->isActive() || body->isStaticOrKinematicObject()) continue;
+        auto* rec = static_cast<ObjectRecord*>(body->getUserPointer());
+        if (rec && rec->kind == RecordKind::Body) {
+            if (BodyGroup* group = static_cast<BodyRecord*>(rec)->group) group->due = true;
+        }
+    }
 }
 
 void WorldImpl::WriteBackOne(BodyRecord& rec) {
