@@ -175,6 +175,10 @@ bool PreferenceStore::WaitForWrites() {
     return _writer->Wait();
 }
 
+bool PreferenceStore::HasWaitingCopy() {
+    return _writer->HasWaiting();
+}
+
 bool PreferenceStore::IsDirty() const {
     return _dirty || _writer->NewestFailed();
 }

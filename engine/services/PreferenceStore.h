@@ -65,6 +65,8 @@ public:
     bool WaitForWrites();
     /// Whether memory holds changes not yet handed to a write, or the newest write failed and must be redone.
     bool IsDirty() const;
+    /// Whether a copy handed to the background still waits for its turn (may be asked from any thread).
+    bool HasWaitingCopy();
     /// Number of keys.
     size_t Count() const { return _entries.size(); }
     /// Every key and value.

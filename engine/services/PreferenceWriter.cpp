@@ -57,6 +57,11 @@ bool PreferenceWriter::WriteNow(const PreferenceEntries& entries) {
     return ok;
 }
 
+bool PreferenceWriter::HasWaiting() {
+    std::lock_guard lock(_mutex);
+    return _waiting.has_value();
+}
+
 bool PreferenceWriter::Wait() {
     std::unique_lock lock(_mutex);
     _changed.wait(lock, [&] { return !_waiting && !_busy; });

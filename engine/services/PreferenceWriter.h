@@ -39,6 +39,8 @@ public:
     bool Wait();
     /// Whether the newest copy handed over has failed to reach the disk (and must be written again).
     bool NewestFailed() const { return _newestFailed.load(std::memory_order_acquire); }
+    /// Whether a copy waits for the thread (the one being written does not wait).
+    bool HasWaiting();
     /// Replaces the write (tests watch or hold it), once the copies handed over are written.
     void SetWrite(PreferenceFileWriter write);
 

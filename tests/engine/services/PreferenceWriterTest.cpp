@@ -207,7 +207,13 @@ TEST_F(PreferenceWriterTest, CopiesLandInOrderAndTheWaitingOnesCollapseToTheNewe
     store.SetInt("HitsCount", 6);
     store.SaveInBackground();
     store.SetInt("HitsCount", 7);
-    std::jthread release = watch.ReleaseOnceBegun(3);
+    // Let the first write finish only once the save has dropped the waiting copy: released any earlier, the
+    // thread could begin that copy before the save gets to it.
+    std::jthread release([&] {
+        while (store.HasWaitingCopy())
+            std::this_thread::yield();
+        watch.Release();
+    });
     ASSERT_TRUE(store.Save());
     release.join();
     ASSERT_TRUE(store.WaitForWrites());
