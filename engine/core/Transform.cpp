@@ -13,6 +13,7 @@ Transform::~Transform() = default;
 void Transform::MarkDirty() {
     _stale = kStaleAll;
     ++_version;
+    if (_watcher) _watcher->TransformChanged(*this);
     bool below = true;
     for (Transform* c : _children)
         if (!c->MarkFromAbove()) below = false;

@@ -12,6 +12,18 @@ namespace Engine {
 /// Which axes Rotate and Translate use.
 enum class Space { World, Self };
 
+class Transform;
+
+/// Hears, as it happens, every change that moves a watched transform's version (its own or one above it),
+/// so a system that mirrors transforms visits the changed ones instead of asking each one every step.
+class TransformWatcher {
+public:
+    virtual void TransformChanged(Transform& t) = 0;
+
+protected:
+    ~TransformWatcher() = default;
+};
+
 /// Position, rotation and scale relative to the parent; the hierarchy lives here.
 class Transform : public Component {
 public:
@@ -114,6 +126,9 @@ public:
     /// siblings: caches of what lies above a node (the interface's root canvases) or of child lists stay
     /// valid while it holds.
     static uint64_t hierarchyVersion();
+    /// The one watcher told of each version change of this transform, or null.
+    TransformWatcher* watcher() const { return _watcher; }
+    void SetWatcher(TransformWatcher* watcher) { _watcher = watcher; }
 
 protected:
     /// Called after the local pose or the parent changed (RectTransform and caches hook in here).
@@ -156,6 +171,7 @@ private:
     mutable bool _marked = false;
     mutable int8_t _plain = -1;  // IsPlain, once known
     uint64_t _version = 1;
+    TransformWatcher* _watcher = nullptr;
 };
 
 }  // namespace Engine

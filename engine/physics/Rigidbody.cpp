@@ -132,6 +132,7 @@ void Rigidbody::MovePosition(const Vector3& p) {
     }
     _record->hasMovePosition = true;
     _record->movePosition = p;
+    CurrentWorld()->QueueMove(*_record);
 }
 
 void Rigidbody::MoveRotation(const Quaternion& q) {
@@ -141,6 +142,7 @@ void Rigidbody::MoveRotation(const Quaternion& q) {
     }
     _record->hasMoveRotation = true;
     _record->moveRotation = q.normalized();
+    CurrentWorld()->QueueMove(*_record);
 }
 
 Vector3 Rigidbody::centerOfMass() const {

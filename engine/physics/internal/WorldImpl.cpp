@@ -155,6 +155,10 @@ WorldImpl::~WorldImpl() {
         if (c->own) RemoveFromWorld(*c->own);
         c->collider->_link = nullptr;
     }
+    for (auto& [t, w] : _watched)
+        if (Object::IsAlive(w->transformId) && w->transform->watcher() == w.get())
+            w->transform->SetWatcher(nullptr);
+    _watched.clear();
     _joints.clear();
     _bodies.clear();
     _colliders.clear();
@@ -218,6 +222,7 @@ void WorldImpl::AddBody(Rigidbody* rb) {
     rb->_record = rec.get();
     BodyRecord* raw = rec.get();
     _bodies.push_back(std::move(rec));
+    Watch(raw->transform, raw, nullptr);
     MarkBodyRebuild(raw);
     _writeOrderDirty = true;
     // Colliders below it may have been static or part of an ancestor's body until now.
@@ -256,6 +261,8 @@ void WorldImpl::RemoveBody(Rigidbody* rb) {
         }
     }
     EraseValue(_bodyQueue, rec);
+    EraseValue(_moves, rec);
+    Unwatch(rec->transform, rec, nullptr);
     EraseValue(_writeOrder, rec);
     if (rec->group) EraseValue(rec->group->members, rec);
     _writeOrderDirty = true;  // bodies below it still name it as their parent
@@ -288,6 +295,7 @@ void WorldImpl::AddCollider(Collider* c) {
     c->_link = link.get();
     ColliderLink* raw = link.get();
     _colliders.push_back(std::move(link));
+    Watch(raw->transform, nullptr, raw);
     QueueCollider(*raw);
 }
 
@@ -300,6 +308,7 @@ void WorldImpl::RemoveCollider(Collider* c) {
     EraseValue(_colliderQueue, link);
     EraseValue(_followers, link);
     EraseValue(_carried, link);
+    Unwatch(link->transform, nullptr, link);
     std::erase_if(_refreshQueue, [link](ObjectRecord* r) { return link->own && r == link->own.get(); });
     c->_link = nullptr;
     std::erase_if(_colliders, [link](const auto& l) { return l.get() == link; });
@@ -480,10 +489,12 @@ void WorldImpl::CollectFollowers() {
     // transforms every step; a collider on its body's own object just rides along with the body.
     _followers.clear();
     _layersSeen = 0;
+    _syncAll = true;  // a collider that becomes a follower may have moved while it was not one
     _carried.clear();
     for (auto& l : _colliders) {
         const bool onBodyObject =
             !l->own && l->home && l->gameObject == static_cast<BodyRecord*>(l->home)->rigidbody->gameObject();
+        l->follower = !onBodyObject;
         if (onBodyObject) continue;
         _followers.push_back(l.get());
         if (!l->own || l->body) _carried.push_back(l.get());
@@ -833,6 +844,38 @@ void WorldImpl::TeleportBody(BodyRecord& rec, const Vector3& p, const Quaternion
     if (rec.inWorld) _world->updateSingleAabb(body);
     body->activate(true);
     rec.version = rec.rigidbody->transform()->version();
+}
+
+void WorldImpl::QueueMove(BodyRecord& rec) {
+    if (rec.moveQueued) return;
+    rec.moveQueued = true;
+    _moves.push_back(&rec);
+}
+
+void WorldImpl::Watch(Transform* t, BodyRecord* body, ColliderLink* link) {
+    std::unique_ptr<WatchedTransform>& w = _watched[t];
+    if (!w) {
+        w = std::make_unique<WatchedTransform>();
+        w->changed = &_changed;
+    }
+    w->transform = t;
+    w->transformId = t->Id();
+    if (body) w->body = body;
+    if (link) w->links.push_back(link);
+    t->SetWatcher(w.get());
+}
+
+void WorldImpl::Unwatch(Transform* t, BodyRecord* body, ColliderLink* link) {
+    auto it = _watched.find(t);
+    if (it == _watched.end()) return;
+    WatchedTransform& w = *it->second;
+    if (body && w.body == body) w.body = nullptr;
+    if (link) EraseValue(w.links, link);
+    if (w.body || !w.links.empty()) return;
+    if (w.queued) EraseValue(_changed, &w);
+    // Called from a component's destructor the transform may already be gone, and with it its pointer here.
+    if (Object::IsAlive(w.transformId) && w.transform->watcher() == &w) w.transform->SetWatcher(nullptr);
+    _watched.erase(it);
 }
 
 }  // namespace Engine::PhysicsDetail

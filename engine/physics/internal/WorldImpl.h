@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/ConfigurableJoint.h"
@@ -46,6 +47,22 @@ class EngineDynamicsWorld final : public btDiscreteDynamicsWorld {
 public:
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
     void synchronizeMotionStates() override;
+};
+
+/// A transform the world mirrors (a body's or a collider's). The transform tells it of each change, and it
+/// queues itself once for the next sync, so the sync visits what moved instead of every record.
+struct WatchedTransform final : TransformWatcher {
+    Transform* transform = nullptr;
+    ObjectId transformId;  // the transform may be gone before the last record on it lets go
+    BodyRecord* body = nullptr;
+    std::vector<ColliderLink*> links;
+    std::vector<WatchedTransform*>* changed = nullptr;  // the world's queue
+    bool queued = false;
+    void TransformChanged(Transform&) override {
+        if (queued) return;
+        queued = true;
+        changed->push_back(this);
+    }
 };
 
 /// Bumped whenever a rigid body, collider or joint component is destroyed. Listener lists leave those
@@ -131,6 +148,7 @@ struct alignas(64) ColliderLink {
     btTransform shapeLocal = btTransform::getIdentity();  // the shape's centre offset in the collider's frame
     bool dirty = true;
     bool queued = false;
+    bool follower = false;  // placed from its own transform (in _followers)
     // The colliders this one ignores, cached from the global list (pair checks run often and must be cheap).
     mutable std::vector<uint64_t> ignores;
     mutable uint64_t ignoresVersion = 0;
@@ -175,6 +193,7 @@ struct BodyRecord : ObjectRecord {
     bool queued = false;
     bool settingsDirty = true;
     BodyGroup* group = nullptr;  // as of the last sort of the write order
+    bool moveQueued = false;     // in the world's list of bodies with a MovePosition or MoveRotation
     btRigidBody* Body() const { return rigid; }
 };
 
@@ -284,6 +303,8 @@ public:
     Vector3 BodyPosition(const BodyRecord& rec) const;
     Quaternion BodyRotation(const BodyRecord& rec) const;
     void TeleportBody(BodyRecord& rec, const Vector3& p, const Quaternion& q);
+    /// Notes a body whose MovePosition or MoveRotation waits for the next step.
+    void QueueMove(BodyRecord& rec);
 
 private:
     void Flush();
@@ -311,6 +332,13 @@ private:
     /// The nearest body at or above a transform, as of the last sort of the write order.
     BodyRecord* AboveBody(const Transform* t) const;
     void SyncTransforms();
+    /// Puts a body's moved transform or pending move into Bullet; readLayers also re-reads its layer.
+    void SyncBody(BodyRecord& rec, bool readLayers);
+    /// Places a follower collider from its moved transform; readLayers also re-reads its layer.
+    void SyncFollower(ColliderLink& link, bool readLayers);
+    /// Starts or stops hearing of a transform's changes for one record on it.
+    void Watch(Transform* t, BodyRecord* body, ColliderLink* link);
+    void Unwatch(Transform* t, BodyRecord* body, ColliderLink* link);
     void WriteBack();
     /// Writes one body back if it moved, or refreshes its version when a body above it was written.
     void WriteBackOne(BodyRecord& rec);
@@ -347,6 +375,12 @@ private:
     std::vector<ColliderLink*> _followers;                      // colliders placed from their own transforms
     std::vector<ColliderLink*> _carried;                        // followers a body carries: its triggers and
                                                                 // the colliders of its compound's children
+    std::unordered_map<const Transform*, std::unique_ptr<WatchedTransform>> _watched;
+    std::vector<WatchedTransform*> _changed;  // watched transforms changed since the last sync
+    std::vector<BodyRecord*> _moves;          // bodies with a pending MovePosition or MoveRotation
+    std::vector<BodyRecord*> _syncBodies;     // the next sync's bodies and followers, by serial
+    std::vector<ColliderLink*> _syncLinks;
+    bool _syncAll = true;  // the next sync asks every record (after the followers were collected anew)
     std::vector<ColliderLink*> _colliderQueue;
     std::vector<BodyRecord*> _bodyQueue;
     std::vector<JointRecord*> _jointQueue;

@@ -18,14 +18,17 @@ namespace Engine::PhysicsDetail {
 namespace {
 
 constexpr uint16_t kPhysicsMessages = kMessageCollisionEnter | kMessageCollisionStay | kMessageCollisionExit |
-                                     kMessageTriggerEnter | kMessageTriggerStay | kMessageTriggerExit;
+                                      kMessageTriggerEnter | kMessageTriggerStay | kMessageTriggerExit;
 
 /// The message bit of a kind of message.
 uint16_t MessageBit(MessageKind kind, bool trigger) {
     switch (kind) {
-    case MessageKind::Enter: return trigger ? kMessageTriggerEnter : kMessageCollisionEnter;
-    case MessageKind::Stay: return trigger ? kMessageTriggerStay : kMessageCollisionStay;
-    case MessageKind::Exit: return trigger ? kMessageTriggerExit : kMessageCollisionExit;
+        case MessageKind::Enter:
+            return trigger ? kMessageTriggerEnter : kMessageCollisionEnter;
+        case MessageKind::Stay:
+            return trigger ? kMessageTriggerStay : kMessageCollisionStay;
+        case MessageKind::Exit:
+            return trigger ? kMessageTriggerExit : kMessageCollisionExit;
     }
     return 0;
 }
@@ -53,8 +56,8 @@ bool IsPhysicsComponent(const Component* c) {
 /// Like SendToObject, but through the target's cached listener list, rebuilt when its components change.
 /// While holds() answers true, nothing that could have taken the target away has happened.
 template <typename Holds, typename Call>
-void SendToListeners(GameObject* target, ListenerCache& cache, uint16_t message, std::vector<ObjectId>& scratch,
-                     Holds&& holds, Call&& call) {
+void SendToListeners(GameObject* target, ListenerCache& cache, uint16_t message,
+                     std::vector<ObjectId>& scratch, Holds&& holds, Call&& call) {
     if (!target || !target->activeInHierarchy()) return;
     const auto& comps = target->components();
     // Any component added or removed moves the object's version, so the kept ids are all alive.

@@ -28,85 +28,122 @@ void WorldImpl::Sync() {
 }
 
 void WorldImpl::SyncTransforms() {
-    // Reading every body's object for its layer costs a cache miss each, so it waits for a layer change.
+    // Reading every record's object for its layer costs a cache miss each, so it waits for a layer change;
+    // until then only the records whose transforms said they changed, or that wait to move, are visited,
+    // in registration order as the full pass would take them.
     const uint64_t layers = GameObject::layersVersion();
     const bool readLayers = layers != _layersSeen;
-    for (auto& owned : _bodies) {
-        BodyRecord& rec = *owned;
-        btRigidBody* body = rec.Body();
-        if (!body) continue;
-        GameObject* go = rec.gameObject;
-        if (readLayers && go->layer() != rec.layer) {
-            // Colliders on the body's own object follow its layer; others are checked as followers.
-            rec.layer = static_cast<int16_t>(go->layer());
-            for (ColliderLink* m : rec.members)
-                if (m->gameObject == go) m->layer = rec.layer;
-            RefreshPairsOf(&rec);
+    if (readLayers || _syncAll) {
+        _syncAll = false;
+        for (WatchedTransform* w : _changed)
+            w->queued = false;
+        _changed.clear();
+        for (BodyRecord* rec : _moves)
+            rec->moveQueued = false;
+        _moves.clear();
+        for (auto& owned : _bodies)
+            SyncBody(*owned, readLayers);
+        for (ColliderLink* follower : _followers)
+            SyncFollower(*follower, readLayers);
+    } else if (!_changed.empty() || !_moves.empty()) {
+        _syncBodies.clear();
+        _syncLinks.clear();
+        for (WatchedTransform* w : _changed) {
+            w->queued = false;
+            if (w->body) _syncBodies.push_back(w->body);
+            for (ColliderLink* link : w->links)
+                if (link->follower) _syncLinks.push_back(link);
         }
-        Transform* t = rec.transform;
-        const uint64_t v = t->version();
-        if (v != rec.version) {
-            // Someone moved the transform: a teleport for a dynamic body, animated motion for a kinematic
-            // one.
-            const btTransform target = PoseOf(*t) * rec.comLocal;
-            if (rec.kinematic)
-                body->setWorldTransform(target);
-            else
-                body->setCenterOfMassTransform(target);
-            body->activate(true);
-            rec.version = v;
+        _changed.clear();
+        for (BodyRecord* rec : _moves) {
+            rec->moveQueued = false;
+            _syncBodies.push_back(rec);
         }
-        if (rec.hasMovePosition || rec.hasMoveRotation) {
-            const btTransform current = body->getWorldTransform() * rec.comInverse;
-            const btVector3 p = rec.hasMovePosition ? ToBt(rec.movePosition) : current.getOrigin();
-            const btQuaternion q = rec.hasMoveRotation ? ToBt(rec.moveRotation) : current.getRotation();
-            const btTransform target = btTransform(q, p) * rec.comLocal;
-            if (rec.kinematic) {
-                body->setWorldTransform(target);
-            } else {
-                body->setWorldTransform(target);
-                body->setInterpolationWorldTransform(target);
-                body->updateInertiaTensor();
-            }
-            body->activate(true);
-            rec.hasMovePosition = rec.hasMoveRotation = false;
-            rec.version = 0;  // forces the pose to be written back after the step
-            if (rec.group) rec.group->due = true;
-        }
-    }
-    for (ColliderLink* follower : _followers) {
-        ColliderLink& link = *follower;
-        GameObject* go = link.gameObject;
-        if (readLayers && go->layer() != link.layer) {
-            link.layer = go->layer();
-            RefreshPairsOf(link.home);
-        }
-        Transform* t = link.transform;
-        const uint64_t v = t->version();
-        if (v == link.version) continue;
-        link.version = v;
-        if (link.own) {
-            const Vector3 scale = t->lossyScale();
-            if (!(scale == link.scale)) {
-                BuildSingle(link);
-                continue;
-            }
-            btCollisionObject* obj = link.own->object.get();
-            obj->setWorldTransform(PoseOf(*t) * link.shapeLocal);
-            if (link.own->inWorld) _world->updateSingleAabb(obj);
-        } else if (link.home && go != static_cast<BodyRecord*>(link.home)->rigidbody->gameObject()) {
-            // A child collider of a body: rebuild the compound only when it moved relative to the body.
-            auto* body = static_cast<BodyRecord*>(link.home);
-            if (!body->Body() || !body->compound) continue;
-            const btTransform rel = PoseOf(*body->transform).inverse() * PoseOf(*t);
-            auto* cs = static_cast<btCompoundShape*>(body->shape.get());
-            const btTransform expected =
-                body->comLocal * cs->getChildTransform(link.childIndex) * link.shapeLocal.inverse();
-            if (!SamePose(rel, expected) || !(t->lossyScale() == link.scale)) MarkBodyRebuild(body);
-        }
+        _moves.clear();
+        auto bySerial = [](const auto* a, const auto* b) { return a->serial < b->serial; };
+        std::sort(_syncBodies.begin(), _syncBodies.end(), bySerial);
+        _syncBodies.erase(std::unique(_syncBodies.begin(), _syncBodies.end()), _syncBodies.end());
+        std::sort(_syncLinks.begin(), _syncLinks.end(), bySerial);
+        for (BodyRecord* rec : _syncBodies)
+            SyncBody(*rec, false);
+        for (ColliderLink* link : _syncLinks)
+            SyncFollower(*link, false);
     }
     _layersSeen = layers;
     if (_structureDirty) Flush();
+}
+
+void WorldImpl::SyncBody(BodyRecord& rec, bool readLayers) {
+    btRigidBody* body = rec.Body();
+    if (!body) return;
+    GameObject* go = rec.gameObject;
+    if (readLayers && go->layer() != rec.layer) {
+        // Colliders on the body's own object follow its layer; others are checked as followers.
+        rec.layer = static_cast<int16_t>(go->layer());
+        for (ColliderLink* m : rec.members)
+            if (m->gameObject == go) m->layer = rec.layer;
+        RefreshPairsOf(&rec);
+    }
+    Transform* t = rec.transform;
+    const uint64_t v = t->version();
+    if (v != rec.version) {
+        // Someone moved the transform: a teleport for a dynamic body, animated motion for a kinematic one.
+        const btTransform target = PoseOf(*t) * rec.comLocal;
+        if (rec.kinematic)
+            body->setWorldTransform(target);
+        else
+            body->setCenterOfMassTransform(target);
+        body->activate(true);
+        rec.version = v;
+    }
+    if (rec.hasMovePosition || rec.hasMoveRotation) {
+        const btTransform current = body->getWorldTransform() * rec.comInverse;
+        const btVector3 p = rec.hasMovePosition ? ToBt(rec.movePosition) : current.getOrigin();
+        const btQuaternion q = rec.hasMoveRotation ? ToBt(rec.moveRotation) : current.getRotation();
+        const btTransform target = btTransform(q, p) * rec.comLocal;
+        if (rec.kinematic) {
+            body->setWorldTransform(target);
+        } else {
+            body->setWorldTransform(target);
+            body->setInterpolationWorldTransform(target);
+            body->updateInertiaTensor();
+        }
+        body->activate(true);
+        rec.hasMovePosition = rec.hasMoveRotation = false;
+        rec.version = 0;  // forces the pose to be written back after the step
+        if (rec.group) rec.group->due = true;
+    }
+}
+
+void WorldImpl::SyncFollower(ColliderLink& link, bool readLayers) {
+    GameObject* go = link.gameObject;
+    if (readLayers && go->layer() != link.layer) {
+        link.layer = go->layer();
+        RefreshPairsOf(link.home);
+    }
+    Transform* t = link.transform;
+    const uint64_t v = t->version();
+    if (v == link.version) return;
+    link.version = v;
+    if (link.own) {
+        const Vector3 scale = t->lossyScale();
+        if (!(scale == link.scale)) {
+            BuildSingle(link);
+            return;
+        }
+        btCollisionObject* obj = link.own->object.get();
+        obj->setWorldTransform(PoseOf(*t) * link.shapeLocal);
+        if (link.own->inWorld) _world->updateSingleAabb(obj);
+    } else if (link.home && go != static_cast<BodyRecord*>(link.home)->rigidbody->gameObject()) {
+        // A child collider of a body: rebuild the compound only when it moved relative to the body.
+        auto* body = static_cast<BodyRecord*>(link.home);
+        if (!body->Body() || !body->compound) return;
+        const btTransform rel = PoseOf(*body->transform).inverse() * PoseOf(*t);
+        auto* cs = static_cast<btCompoundShape*>(body->shape.get());
+        const btTransform expected =
+            body->comLocal * cs->getChildTransform(link.childIndex) * link.shapeLocal.inverse();
+        if (!SamePose(rel, expected) || !(t->lossyScale() == link.scale)) MarkBodyRebuild(body);
+    }
 }
 
 void WorldImpl::Write(BodyRecord& rec) {

@@ -87,5 +87,48 @@ TEST_F(WriteBackTest, ASleepingBodyIsWrittenAgainOnceSomethingWakesIt) {
     }
 }
 
+TEST_F(WriteBackTest, EveryWayOfMovingATransformReachesBulletByTheNextStep) {
+    // Only the transforms that said they changed are put into Bullet, so each route of a change must tell.
+    enum class Route { Own, Parent, StaticOwn, StaticParent, Move };
+    const std::pair<Route, const char*> cases[] = {
+        {Route::Own, "a resting body's own transform"},
+        {Route::Parent, "the plain object a resting body hangs under"},
+        {Route::StaticOwn, "a static collider's own transform"},
+        {Route::StaticParent, "the plain object a static collider hangs under"},
+        {Route::Move, "MovePosition of a kinematic body"},
+    };
+    for (const auto& [route, name] : cases) {
+        SCOPED_TRACE(name);
+        world.Clear();
+        Floor();
+        GameObject* holder = GameObject::Create("Holder");
+        Rigidbody* body = Box({0, 0.5f, 0}, {1, 1, 1}, 1, "Body");
+        GameObject* post = GameObject::Create("Post", holder->transform());
+        post->transform()->SetPosition({-4, 0.5f, 0});
+        post->AddComponent<BoxCollider>()->SetSize({1, 1, 1});
+        if (route == Route::Parent) body->transform()->SetParent(holder->transform(), true);
+        if (route == Route::Move) body->SetIsKinematic(true);
+        Step(300);
+        ASSERT_TRUE(route == Route::Move || body->IsSleeping());
+        const Vector3 shift{0, 0, 3};
+        switch (route) {
+        case Route::Own: body->transform()->SetPosition(body->transform()->position() + shift); break;
+        case Route::Parent:
+        case Route::StaticParent: holder->transform()->SetPosition(shift); break;
+        case Route::StaticOwn: post->transform()->SetPosition(post->transform()->position() + shift); break;
+        case Route::Move: body->MovePosition(body->position() + shift); break;
+        }
+        Step();
+        if (route == Route::StaticOwn || route == Route::StaticParent) {
+            RaycastHit hit;
+            ASSERT_TRUE(Physics::Raycast({-4, 0.5f, 10}, {0, 0, -1}, 20, Physics::AllLayers, &hit));
+            EXPECT_NEAR(hit.point.z, 3.5f, 1e-3f) << "the post's near face, where its transform now is";
+        } else {
+            EXPECT_NEAR(body->position().z, 3, 1e-3f);
+            EXPECT_LT(Drift(body), 1e-4f);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace PhysicsTest
