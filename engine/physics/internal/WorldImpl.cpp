@@ -357,6 +357,7 @@ void WorldImpl::DetachMember(ColliderLink& link) {
 
 void WorldImpl::AddToWorld(ObjectRecord& rec) {
     if (rec.inWorld || !rec.object) return;
+    ++_objectsEpoch;
     const int group = btBroadphaseProxy::DefaultFilter;
     const int mask = btBroadphaseProxy::AllFilter;
     if (rec.kind == RecordKind::Body)
@@ -368,6 +369,7 @@ void WorldImpl::AddToWorld(ObjectRecord& rec) {
 
 void WorldImpl::RemoveFromWorld(ObjectRecord& rec) {
     if (!rec.inWorld) return;
+    ++_objectsEpoch;
     if (rec.kind == RecordKind::Body)
         _world->removeRigidBody(static_cast<btRigidBody*>(rec.object.get()));
     else
@@ -376,8 +378,10 @@ void WorldImpl::RemoveFromWorld(ObjectRecord& rec) {
 }
 
 void WorldImpl::RefreshPairsOf(ObjectRecord* rec) {
-    if (rec && rec->inWorld && rec->object->getBroadphaseHandle())
+    if (rec && rec->inWorld && rec->object->getBroadphaseHandle()) {
+        ++_objectsEpoch;  // its manifolds go
         _world->refreshBroadphaseProxy(rec->object.get());
+    }
 }
 
 // ---- building ----
@@ -466,9 +470,10 @@ void WorldImpl::Flush() {
         if (!ra || !rb || !ra->inWorld || !rb->inWorld) continue;
         btBroadphaseProxy* pa = ra->object->getBroadphaseHandle();
         btBroadphaseProxy* pb = rb->object->getBroadphaseHandle();
-        if (!PairAllowed(ra, rb))
+        if (!PairAllowed(ra, rb)) {
+            ++_objectsEpoch;
             _world->getPairCache()->removeOverlappingPair(pa, pb, _dispatcher.get());
-        else
+        } else
             RefreshPairsOf(ra);
     }
     _filterQueue.clear();

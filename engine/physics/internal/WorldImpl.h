@@ -236,6 +236,17 @@ struct TouchPair {
     btVector3 velocityA{0, 0, 0}, velocityB{0, 0, 0};
 };
 
+/// The last reading of one manifold, kept while both its objects rest.
+struct RestingManifold {
+    const btPersistentManifold* manifold = nullptr;
+    const btCollisionObject* body0 = nullptr;
+    const btCollisionObject* body1 = nullptr;
+    int runs = 0;  // steps in a row it was read with both objects at rest
+    bool found = false;
+    TouchPair pair;
+    std::vector<ContactPoint> contacts;
+};
+
 /// A pair remembered from the previous step, for Stay and Exit.
 struct KnownPair {
     uint64_t keyLow = 0, keyHigh = 0;
@@ -346,6 +357,8 @@ private:
     void Write(BodyRecord& rec);
     void ApplyGravityAndDamping(float dt);
     void CollectContacts();
+    /// Reads one manifold's touching pair, its contacts added to the step's buffer; false when it has none.
+    bool ReadManifold(const btPersistentManifold& m, TouchPair& pair);
     void DispatchMessages();
     /// Turns this step's and the last step's pairs into the messages to send.
     void MakeMessages();
@@ -406,6 +419,9 @@ private:
     std::vector<PairKey> _pairOrder;
     std::vector<PairKey> _pairKeysSeen, _pairSorted;  // the last sort's keys as found and as sorted
     std::vector<TouchPair> _touching;
+    std::vector<RestingManifold> _resting;  // by manifold index
+    uint64_t _restingEpoch = ~0ull;         // _linksEpoch + _objectsEpoch when the kept readings were made
+    uint64_t _objectsEpoch = 0;             // bumped whenever a Bullet object joins or leaves the world
     std::vector<ContactPoint> _contactBuffer;
     std::vector<KnownPair> _known, _knownNext;
     std::vector<ObjectId> _scratch;

@@ -252,46 +252,85 @@ void WorldImpl::Step(float dt) {
     DispatchMessages();
 }
 
+bool WorldImpl::ReadManifold(const btPersistentManifold& m, TouchPair& pair) {
+    const int n = m.getNumContacts();
+    if (n == 0) return false;
+    auto* r0 = static_cast<ObjectRecord*>(m.getBody0()->getUserPointer());
+    auto* r1 = static_cast<ObjectRecord*>(m.getBody1()->getUserPointer());
+    if (!r0 || !r1) return false;
+    for (int j = 0; j < n; ++j) {
+        const btManifoldPoint& p = m.getContactPoint(j);
+        if (!(p.getDistance() < kKeepDistance || p.m_appliedImpulse > 0)) continue;
+        if (p.getDistance() < kTouchDistance || p.m_appliedImpulse > 0) pair.strict = true;
+        if (!pair.a) {
+            // Bullet keeps one manifold per pair of child shapes, so the first point names the pair.
+            pair.a = r0->MemberAt(p.m_index0);
+            pair.b = r1->MemberAt(p.m_index1);
+            if (!pair.a || !pair.b) break;
+            pair.firstContact = static_cast<int>(_contactBuffer.size());
+        }
+        ContactPoint cp;
+        cp.point = FromBt((p.getPositionWorldOnA() + p.getPositionWorldOnB()) * btScalar(0.5));
+        cp.normal = FromBt(p.m_normalWorldOnB);
+        cp.separation = static_cast<float>(p.getDistance());
+        cp.thisCollider = pair.a->collider;
+        cp.otherCollider = pair.b->collider;
+        _contactBuffer.push_back(cp);
+        pair.impulseOnA += p.m_normalWorldOnB * p.m_appliedImpulse;
+    }
+    if (!pair.a || !pair.b) return false;
+    pair.contactCount = static_cast<int>(_contactBuffer.size()) - pair.firstContact;
+    pair.trigger = r0->kind == RecordKind::Trigger || r1->kind == RecordKind::Trigger;
+    if (r0->kind == RecordKind::Body) pair.velocityA = static_cast<BodyRecord*>(r0)->preVelocity;
+    if (r1->kind == RecordKind::Body) pair.velocityB = static_cast<BodyRecord*>(r1)->preVelocity;
+    pair.keyLow = std::min(pair.a->serial, pair.b->serial);
+    pair.keyHigh = std::max(pair.a->serial, pair.b->serial);
+    return true;
+}
+
 void WorldImpl::CollectContacts() {
     _found.clear();
     _pairOrder.clear();
     _contactBuffer.clear();
+    // A manifold between two objects that are both asleep (or static) is left alone by Bullet, so once it
+    // has been read at rest twice running (the second time with the velocities Bullet zeroed on the way to
+    // sleep) it reads the same until one of them wakes: the kept reading stands in for it. Any collider or
+    // Bullet object coming, going or changing home forgets every kept reading.
+    if (_restingEpoch != _linksEpoch + _objectsEpoch) {
+        _restingEpoch = _linksEpoch + _objectsEpoch;
+        _resting.clear();
+    }
     const int manifolds = _dispatcher->getNumManifolds();
+    if (_resting.size() < static_cast<size_t>(manifolds)) _resting.resize(static_cast<size_t>(manifolds));
     for (int i = 0; i < manifolds; ++i) {
         btPersistentManifold* m = _dispatcher->getManifoldByIndexInternal(i);
-        const int n = m->getNumContacts();
-        if (n == 0) continue;
-        auto* r0 = static_cast<ObjectRecord*>(m->getBody0()->getUserPointer());
-        auto* r1 = static_cast<ObjectRecord*>(m->getBody1()->getUserPointer());
-        if (!r0 || !r1) continue;
-        TouchPair pair;
-        for (int j = 0; j < n; ++j) {
-            const btManifoldPoint& p = m->getContactPoint(j);
-            if (!(p.getDistance() < kKeepDistance || p.m_appliedImpulse > 0)) continue;
-            if (p.getDistance() < kTouchDistance || p.m_appliedImpulse > 0) pair.strict = true;
-            if (!pair.a) {
-                // Bullet keeps one manifold per pair of child shapes, so the first point names the pair.
-                pair.a = r0->MemberAt(p.m_index0);
-                pair.b = r1->MemberAt(p.m_index1);
-                if (!pair.a || !pair.b) break;
-                pair.firstContact = static_cast<int>(_contactBuffer.size());
-            }
-            ContactPoint cp;
-            cp.point = FromBt((p.getPositionWorldOnA() + p.getPositionWorldOnB()) * btScalar(0.5));
-            cp.normal = FromBt(p.m_normalWorldOnB);
-            cp.separation = static_cast<float>(p.getDistance());
-            cp.thisCollider = pair.a->collider;
-            cp.otherCollider = pair.b->collider;
-            _contactBuffer.push_back(cp);
-            pair.impulseOnA += p.m_normalWorldOnB * p.m_appliedImpulse;
+        const btCollisionObject* o0 = m->getBody0();
+        const btCollisionObject* o1 = m->getBody1();
+        const bool resting = !o0->isActive() && !o1->isActive();
+        RestingManifold& kept = _resting[static_cast<size_t>(i)];
+        const bool same = kept.manifold == m && kept.body0 == o0 && kept.body1 == o1;
+        if (resting && same && kept.runs >= 2) {
+            if (!kept.found) continue;
+            TouchPair pair = kept.pair;
+            pair.firstContact = static_cast<int>(_contactBuffer.size());
+            _contactBuffer.insert(_contactBuffer.end(), kept.contacts.begin(), kept.contacts.end());
+            _pairOrder.push_back({pair.keyLow, pair.keyHigh, static_cast<uint32_t>(_found.size())});
+            _found.push_back(pair);
+            continue;
         }
-        if (!pair.a || !pair.b) continue;
-        pair.contactCount = static_cast<int>(_contactBuffer.size()) - pair.firstContact;
-        pair.trigger = r0->kind == RecordKind::Trigger || r1->kind == RecordKind::Trigger;
-        if (r0->kind == RecordKind::Body) pair.velocityA = static_cast<BodyRecord*>(r0)->preVelocity;
-        if (r1->kind == RecordKind::Body) pair.velocityB = static_cast<BodyRecord*>(r1)->preVelocity;
-        pair.keyLow = std::min(pair.a->serial, pair.b->serial);
-        pair.keyHigh = std::max(pair.a->serial, pair.b->serial);
+        TouchPair pair;
+        const bool found = ReadManifold(*m, pair);
+        kept.runs = !resting ? 0 : same && kept.runs > 0 ? kept.runs + 1 : 1;
+        kept.manifold = m;
+        kept.body0 = o0;
+        kept.body1 = o1;
+        kept.found = found;
+        if (!found) continue;
+        if (resting) {
+            kept.pair = pair;
+            const auto first = _contactBuffer.begin() + pair.firstContact;
+            kept.contacts.assign(first, first + pair.contactCount);
+        }
         _pairOrder.push_back({pair.keyLow, pair.keyHigh, static_cast<uint32_t>(_found.size())});
         _found.push_back(pair);
     }

@@ -57,6 +57,39 @@ TEST_F(CollisionMessageTest, DroppedBallEntersOnceWithMomentumImpulseThenStaysTh
     EXPECT_EQ(floorLog->Count("Exit"), 1);
 }
 
+TEST_F(CollisionMessageTest, AStayAtRestReadsWhatTheContactHoldsThroughSleepAndWake) {
+    // The reading of a contact between two resting objects is kept while they rest; it must be the one
+    // Bullet holds at rest, and it must give way the moment one of them wakes.
+    Floor();
+    Rigidbody* box = Box({0, 0.5f, 0}, {1, 1, 1}, 2, "Box");
+    Recorder* log = box->gameObject()->AddComponent<Recorder>();
+    int steps = 0;
+    while (!box->IsSleeping() && steps < 600) {
+        Step();
+        ++steps;
+    }
+    ASSERT_TRUE(box->IsSleeping());
+    log->log.clear();
+    Step(20);
+    ASSERT_EQ(log->Count("Stay"), 20);
+    const Collision& first = log->log.front().collision;
+    ASSERT_GE(first.contactCount(), 1);
+    for (const Received& r : log->log) {
+        EXPECT_EQ(r.collision.relativeVelocity, Vector3::zero()) << "asleep, Bullet has zeroed the velocity";
+        ASSERT_EQ(r.collision.contactCount(), first.contactCount());
+        EXPECT_EQ(r.collision.GetContact(0).point, first.GetContact(0).point);
+        EXPECT_EQ(r.collision.impulse, first.impulse);
+    }
+
+    box->AddForce({3, 0, 0}, ForceMode::VelocityChange);
+    log->log.clear();
+    Step(10);
+    ASSERT_EQ(log->Count("Stay"), 10);
+    EXPECT_LT(log->log.front().collision.relativeVelocity.x, -2.0f) << "the floor slides back under the box";
+    EXPECT_GT(log->log.back().collision.GetContact(0).point.x, first.GetContact(0).point.x + 0.1f)
+        << "the contact moves with the box";
+}
+
 TEST_F(CollisionMessageTest, TriggerReportsEnterAndExitAndPushesNothing) {
     GameObject* zone = GameObject::Create("Zone");
     zone->transform()->SetPosition({0, 2, 0});

@@ -68,13 +68,19 @@ TEST_F(WriteBackTest, ASleepingBodyIsWrittenAgainOnceSomethingWakesIt) {
         ASSERT_TRUE(other->IsSleeping());
         const Vector3 rest = sleeper->transform()->position();
         switch (wake) {
-        case Wake::Landing: Ball({0, 3, 0}, 20, 0.3f, "Falling"); break;
-        case Wake::Velocity: sleeper->SetVelocity({2, 0, 0}); break;
-        case Wake::Push: sleeper->AddForce({0, 0, 4}, ForceMode::VelocityChange); break;
-        case Wake::Kinematic:
-            sleeper->SetIsKinematic(true);
-            sleeper->MovePosition(sleeper->position() + Vector3{1.5f, 0, 0});
-            break;
+            case Wake::Landing:
+                Ball({0, 3, 0}, 20, 0.3f, "Falling");
+                break;
+            case Wake::Velocity:
+                sleeper->SetVelocity({2, 0, 0});
+                break;
+            case Wake::Push:
+                sleeper->AddForce({0, 0, 4}, ForceMode::VelocityChange);
+                break;
+            case Wake::Kinematic:
+                sleeper->SetIsKinematic(true);
+                sleeper->MovePosition(sleeper->position() + Vector3{1.5f, 0, 0});
+                break;
         }
         float moved = 0;
         for (int i = 0; i < 60; ++i) {
@@ -112,11 +118,19 @@ TEST_F(WriteBackTest, EveryWayOfMovingATransformReachesBulletByTheNextStep) {
         ASSERT_TRUE(route == Route::Move || body->IsSleeping());
         const Vector3 shift{0, 0, 3};
         switch (route) {
-        case Route::Own: body->transform()->SetPosition(body->transform()->position() + shift); break;
-        case Route::Parent:
-        case Route::StaticParent: holder->transform()->SetPosition(shift); break;
-        case Route::StaticOwn: post->transform()->SetPosition(post->transform()->position() + shift); break;
-        case Route::Move: body->MovePosition(body->position() + shift); break;
+            case Route::Own:
+                body->transform()->SetPosition(body->transform()->position() + shift);
+                break;
+            case Route::Parent:
+            case Route::StaticParent:
+                holder->transform()->SetPosition(shift);
+                break;
+            case Route::StaticOwn:
+                post->transform()->SetPosition(post->transform()->position() + shift);
+                break;
+            case Route::Move:
+                body->MovePosition(body->position() + shift);
+                break;
         }
         Step();
         if (route == Route::StaticOwn || route == Route::StaticParent) {
