@@ -77,6 +77,7 @@ struct ListenerCache {
     /// One listener and the physics messages its type handles.
     struct Entry {
         ObjectId id;
+        Component* component = nullptr;  // alive and on the target while the list holds
         uint16_t messages = 0;
     };
     uint32_t componentsVersion = 0;  // the target's, when the list was made
@@ -94,11 +95,11 @@ struct ListenerCache {
         messages = 0;
         more.clear();
     }
-    void Add(ObjectId id, uint16_t handled) {
+    void Add(Component* c, uint16_t handled) {
         if (count < kInline)
-            first[count] = {id, handled};
+            first[count] = {c->Id(), c, handled};
         else
-            more.push_back({id, handled});
+            more.push_back({c->Id(), c, handled});
         ++count;
         messages |= handled;
     }
@@ -424,7 +425,7 @@ private:
     uint64_t _objectsEpoch = 0;             // bumped whenever a Bullet object joins or leaves the world
     std::vector<ContactPoint> _contactBuffer;
     std::vector<KnownPair> _known, _knownNext;
-    std::vector<ObjectId> _scratch;
+    std::vector<ListenerCache::Entry> _scratch;
     Collision _record;
     std::vector<PendingMessage> _messages;
     size_t _messageCount = 0;

@@ -57,7 +57,7 @@ bool IsPhysicsComponent(const Component* c) {
 /// While holds() answers true, nothing that could have taken the target away has happened.
 template <typename Holds, typename Call>
 void SendToListeners(GameObject* target, ListenerCache& cache, uint16_t message,
-                     std::vector<ObjectId>& scratch, Holds&& holds, Call&& call) {
+                     std::vector<ListenerCache::Entry>& scratch, Holds&& holds, Call&& call) {
     if (!target || !target->activeInHierarchy()) return;
     const auto& comps = target->components();
     // Any component added or removed moves the object's version, so the kept ids are all alive.
@@ -66,9 +66,9 @@ void SendToListeners(GameObject* target, ListenerCache& cache, uint16_t message,
     if (!valid) {
         cache.Clear();
         for (size_t i = 1; i < comps.size(); ++i) {
-            const Component* c = comps[i].get();
+            Component* c = comps[i].get();
             const uint16_t handled = c->messageMask() & kPhysicsMessages;
-            if (handled && !IsPhysicsComponent(c)) cache.Add(c->Id(), handled);
+            if (handled && !IsPhysicsComponent(c)) cache.Add(c, handled);
         }
         cache.componentsVersion = target->componentsVersion();
         cache.physicsGone = gPhysicsComponentsGone;
@@ -77,10 +77,15 @@ void SendToListeners(GameObject* target, ListenerCache& cache, uint16_t message,
     if (!(cache.messages & message)) return;
     scratch.clear();  // handlers may rebuild the cache
     for (size_t i = 0; i < cache.size(); ++i)
-        if (cache[i].messages & message) scratch.push_back(cache[i].id);
+        if (cache[i].messages & message) scratch.push_back(cache[i]);
     const ObjectId targetId = cache.target;
-    for (ObjectId id : scratch) {
-        auto* c = static_cast<Component*>(Object::Find(id));
+    const uint32_t version = cache.componentsVersion;
+    const uint64_t gone = cache.physicsGone;
+    for (const ListenerCache::Entry& e : scratch) {
+        // The target is alive here. While its components are the listed ones, the kept pointer is good;
+        // once a handler changed them, the id is looked up.
+        const bool listed = target->componentsVersion() == version && gPhysicsComponentsGone == gone;
+        auto* c = listed ? e.component : static_cast<Component*>(Object::Find(e.id));
         if (c && c->gameObject() == target && c->awoken()) call(c);
         if (!holds() && (!Object::IsAlive(targetId) || !target->activeInHierarchy())) return;
     }
@@ -88,8 +93,8 @@ void SendToListeners(GameObject* target, ListenerCache& cache, uint16_t message,
 
 /// Through the listener list when there is one, else to every component.
 template <typename Holds, typename Call>
-void Send(GameObject* target, ListenerCache* cache, uint16_t message, std::vector<ObjectId>& scratch,
-          Holds&& holds, Call&& call) {
+void Send(GameObject* target, ListenerCache* cache, uint16_t message,
+          std::vector<ListenerCache::Entry>& scratch, Holds&& holds, Call&& call) {
     if (cache)
         SendToListeners(target, *cache, message, scratch, holds, call);
     else

@@ -39,6 +39,23 @@ public:
     void OnCollisionEnter(const Collision&) override { ++enters; }
 };
 
+/// Counts the stays it hears, in a count that outlives it.
+class CountedStay : public Behaviour {
+public:
+    static inline int calls = 0;
+    void OnCollisionStay(const Collision&) override { ++calls; }
+};
+/// Takes another listener of its object away from inside its first stay.
+class RemovesListener : public Behaviour {
+public:
+    Component* victim = nullptr;
+    void OnCollisionStay(const Collision&) override {
+        if (!victim) return;
+        gameObject()->RemoveComponentImmediate(victim);
+        victim = nullptr;
+    }
+};
+
 class MessageRoutingTest : public PhysicsFixture {
 protected:
     /// A body that stays where it is put.
@@ -114,6 +131,17 @@ TEST_F(MessageRoutingTest, OnlyTheMessagesATypeDeclaresAreSentAndAHandlerAddedLa
     Step(3);
     EXPECT_EQ(stays->stays, 4);
     EXPECT_EQ(enters->enters, 1);
+}
+
+TEST_F(MessageRoutingTest, AListenerRemovedByAnEarlierOneOfTheSameStepIsNotCalled) {
+    Floor();
+    Rigidbody* ball = Ball({0, 0.25f, 0});
+    auto* remover = ball->gameObject()->AddComponent<RemovesListener>();
+    remover->victim = ball->gameObject()->AddComponent<CountedStay>();
+    CountedStay::calls = 0;
+    Step(5);
+    EXPECT_EQ(remover->victim, nullptr) << "the ball rests on the floor";
+    EXPECT_EQ(CountedStay::calls, 0) << "the removed listener heard the stay it was removed in";
 }
 
 TEST_F(MessageRoutingTest, ColliderMovedToAnotherBodyIsHeardThroughItsNewBody) {
