@@ -277,10 +277,10 @@ private:
         for (auto& [e, c] : _others) {
             // A static object the engine put to sleep lets Bullet skip its pairs with sleeping bodies.
             c->forceActivationState(e->getActivationState());
-            if (!(c->getWorldTransform() == e->getWorldTransform())) {
-                c->setWorldTransform(e->getWorldTransform());
-                _world->updateSingleAabb(c);
-            }
+            // Only the pose: the broadphase update of a moved trigger or static (finding its new pairs) is
+            // work the engine does inside its timed tick, and the bare step does it too, in its own pass
+            // over the bounding boxes.
+            if (!(c->getWorldTransform() == e->getWorldTransform())) c->setWorldTransform(e->getWorldTransform());
         }
         for (auto& [e, c] : _drives) {
             CopyJoint(*e, *c);
