@@ -10,6 +10,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FrustumCull.h"
 #include "engine/render/GpuDevice.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
@@ -23,35 +24,6 @@ namespace Engine {
 
 namespace {
 RenderSystem* gCurrent = nullptr;
-
-struct Plane {
-    Vector3 n;
-    float d;
-};
-
-// The six clip planes of a view-projection matrix (pointing inwards).
-void FrustumPlanes(const Matrix4x4& m, Plane out[6]) {
-    auto row = [&](int r) { return Vector4(m.m[0][r], m.m[1][r], m.m[2][r], m.m[3][r]); };
-    const Vector4 r0 = row(0), r1 = row(1), r2 = row(2), r3 = row(3);
-    const Vector4 p[6] = {{r3.x + r0.x, r3.y + r0.y, r3.z + r0.z, r3.w + r0.w},
-                          {r3.x - r0.x, r3.y - r0.y, r3.z - r0.z, r3.w - r0.w},
-                          {r3.x + r1.x, r3.y + r1.y, r3.z + r1.z, r3.w + r1.w},
-                          {r3.x - r1.x, r3.y - r1.y, r3.z - r1.z, r3.w - r1.w},
-                          {r3.x + r2.x, r3.y + r2.y, r3.z + r2.z, r3.w + r2.w},
-                          {r3.x - r2.x, r3.y - r2.y, r3.z - r2.z, r3.w - r2.w}};
-    for (int i = 0; i < 6; ++i)
-        out[i] = {{p[i].x, p[i].y, p[i].z}, p[i].w};
-}
-
-bool Visible(const Plane planes[6], const Aabb& box) {
-    for (int i = 0; i < 6; ++i) {
-        const Vector3& n = planes[i].n;
-        const Vector3 far{n.x >= 0 ? box.max.x : box.min.x, n.y >= 0 ? box.max.y : box.min.y,
-                          n.z >= 0 ? box.max.z : box.min.z};
-        if (Vector3::Dot(n, far) + planes[i].d < 0) return false;
-    }
-    return true;
-}
 
 void Store(float out[4], const Color& c) {
     out[0] = c.r;
@@ -105,6 +77,7 @@ struct RenderSystem::Scratch {
     std::vector<Pending> opaque, transparent, sorted;
     std::vector<Camera*> cameras;
     std::vector<SortMemo> memos;  // per view
+    std::vector<uint8_t> inside;  // per renderer: its box is in the view's frustum
 };
 
 RenderSystem::RenderSystem(Window* window, const RenderSystemDef& def)
@@ -155,15 +128,7 @@ void RenderSystem::Record() {
     if (_frame.views.size() < cams.size()) _frame.views.resize(cams.size());
     _frame.viewCount = cams.size();
     if (_scratch->memos.size() < cams.size()) _scratch->memos.resize(cams.size());
-    if (!cams.empty()) {
-        const uint64_t hierarchy = Transform::hierarchyVersion();
-        auto& bounds = RendererDrawList::bounds();
-        auto& looks = RendererDrawList::looks();
-        for (size_t i = 0; i < bounds.size(); ++i) {
-            RendererBounds& entry = bounds[i];
-            if (entry.mesh && !entry.mesh->indices().empty()) entry.Update(hierarchy, looks[i]);
-        }
-    }
+    if (!cams.empty()) RendererDrawList::Update();
     for (size_t i = 0; i < cams.size(); ++i)
         RecordView(*cams[i], _frame.views[i], i);
     _stats.views = static_cast<int>(cams.size());
@@ -239,28 +204,32 @@ void RenderSystem::RecordView(const Camera& camera, ViewPacket& view, size_t ind
     }
 
     // Mesh renderers.
-    Plane planes[6];
+    FrustumPlane planes[6];
     FrustumPlanes(view.viewProjection, planes);
     auto& opaque = _scratch->opaque;
     auto& transparent = _scratch->transparent;
     opaque.clear();
     transparent.clear();
     const uint32_t mask = camera.cullingMask();
-    // Culling reads the bounds in order (Record brought them up to date) and touches a renderer only when
-    // its look changed; a camera that draws every layer does not need the renderer's object either.
+    // Culling tests every box in one pass over the kept arrays (Record brought them up to date) and touches
+    // a renderer only when it is drawn; a camera that draws every layer does not need the renderer's object.
     const bool everyLayer = mask == 0xffffffffu;
     auto& bounds = RendererDrawList::bounds();
     auto& looks = RendererDrawList::looks();
+    const std::vector<uint8_t>& drawable = RendererDrawList::drawable();
+    auto& inside = _scratch->inside;
+    inside.resize(bounds.size());
+    RendererDrawList::boxes().Test(planes, inside.data());
     for (size_t i = 0; i < bounds.size(); ++i) {
+        if (!drawable[i]) continue;
         RendererBounds& entry = bounds[i];
-        const Mesh* mesh = entry.mesh;
-        if (!mesh || mesh->indices().empty()) continue;
         if (!everyLayer && !(mask & (1u << (entry.renderer->gameObject()->layer() & 31)))) continue;
-        RendererLook& draw = looks[i];
-        if (!Visible(planes, entry.worldBounds())) {
+        if (!inside[i]) {
             ++_stats.culled;
             continue;
         }
+        const Mesh* mesh = entry.mesh;
+        RendererLook& draw = looks[i];
         if (draw.Stale()) draw.Refresh(*entry.renderer);
         // Filled in place: a Pending built on the stack and copied in stalls on the partly written copy.
         Pending& p = (draw.transparent ? transparent : opaque).emplace_back();
@@ -302,7 +271,7 @@ void RenderSystem::RecordView(const Camera& camera, ViewPacket& view, size_t ind
         for (ParticleSystem* ps : ParticleSystem::All()) {
             if (ps->particleCount() == 0) continue;
             if (!(mask & (1u << (ps->gameObject()->layer() & 31)))) continue;
-            if (!Visible(planes, ps->bounds())) continue;
+            if (!FrustumVisible(planes, ps->bounds())) continue;
             ParticleBatch batch;
             batch.firstInstance = static_cast<uint32_t>(view.particles.size());
             batch.blendMode = ps->rendering().blendMode;
