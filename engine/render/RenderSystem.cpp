@@ -78,6 +78,7 @@ struct RenderSystem::Scratch {
     std::vector<Camera*> cameras;
     std::vector<SortMemo> memos;  // per view
     std::vector<uint8_t> inside;  // per renderer: its box is in the view's frustum
+    std::vector<uint32_t> drawn;  // the slots a view draws, in order
 };
 
 RenderSystem::RenderSystem(Window* window, const RenderSystemDef& def)
@@ -211,23 +212,36 @@ void RenderSystem::RecordView(const Camera& camera, ViewPacket& view, size_t ind
     opaque.clear();
     transparent.clear();
     const uint32_t mask = camera.cullingMask();
-    // Culling tests every box in one pass over the kept arrays (Record brought them up to date) and touches
-    // a renderer only when it is drawn; a camera that draws every layer does not need the renderer's object.
-    const bool everyLayer = mask == 0xffffffffu;
+    // Culling tests every box in one pass over the kept arrays (Record brought them up to date), then lists
+    // the drawn slots in order without a branch per renderer, since which are in view follows no pattern a
+    // branch could learn; a camera that draws every layer does not need the renderers' objects either.
     auto& bounds = RendererDrawList::bounds();
     auto& looks = RendererDrawList::looks();
     const std::vector<uint8_t>& drawable = RendererDrawList::drawable();
+    const size_t count = bounds.size();
     auto& inside = _scratch->inside;
-    inside.resize(bounds.size());
+    auto& drawn = _scratch->drawn;
+    inside.resize(count);
+    drawn.resize(count);
     RendererDrawList::boxes().Test(planes, inside.data());
-    for (size_t i = 0; i < bounds.size(); ++i) {
-        if (!drawable[i]) continue;
-        RendererBounds& entry = bounds[i];
-        if (!everyLayer && !(mask & (1u << (entry.renderer->gameObject()->layer() & 31)))) continue;
-        if (!inside[i]) {
-            ++_stats.culled;
-            continue;
+    size_t drawnCount = 0, tested = 0;
+    if (mask == 0xffffffffu) {
+        for (size_t i = 0; i < count; ++i) {
+            drawn[drawnCount] = static_cast<uint32_t>(i);
+            drawnCount += drawable[i] & inside[i];
+            tested += drawable[i];
         }
+    } else {
+        for (size_t i = 0; i < count; ++i) {
+            if (!drawable[i] || !(mask & (1u << (bounds[i].renderer->gameObject()->layer() & 31)))) continue;
+            ++tested;
+            if (inside[i]) drawn[drawnCount++] = static_cast<uint32_t>(i);
+        }
+    }
+    _stats.culled += static_cast<int>(tested - drawnCount);
+    for (size_t k = 0; k < drawnCount; ++k) {
+        const size_t i = drawn[k];
+        RendererBounds& entry = bounds[i];
         const Mesh* mesh = entry.mesh;
         RendererLook& draw = looks[i];
         if (draw.Stale()) draw.Refresh(*entry.renderer);
