@@ -14,6 +14,9 @@ struct Arrays {
     std::vector<RendererLook> looks;
     CullBoxes boxes;
     std::vector<uint8_t> drawable;
+    std::vector<uint64_t> movedAt;
+    uint64_t updates = 0;
+    uint64_t version = 0;
     // What the last full check saw; any change of them, or a renderer added or given another mesh, makes the
     // next update check every renderer's transform identity and mesh again.
     bool recheck = true;
@@ -26,11 +29,10 @@ Arrays& A() {
 }
 }  // namespace
 
-void RendererBounds::Recheck(RendererLook& look, CullBoxes& boxes, size_t slot) {
+bool RendererBounds::Outdated() const {
     const Transform* t = renderer->transform();
-    if (t != _transform || t->Id() != _transformId || t->version() != _transformVersion ||
-        mesh->uniqueId() != _meshId || mesh->version() != _meshVersion)
-        Refresh(*t, look, boxes, slot);
+    return t != _transform || t->Id() != _transformId || t->version() != _transformVersion ||
+           mesh->uniqueId() != _meshId || mesh->version() != _meshVersion;
 }
 
 void RendererBounds::Refresh(const Transform& t, RendererLook& look, CullBoxes& boxes, size_t slot) {
@@ -46,13 +48,17 @@ void RendererBounds::Refresh(const Transform& t, RendererLook& look, CullBoxes& 
 
 void RendererDrawList::Update() {
     Arrays& a = A();
+    const uint64_t now = ++a.updates;
     const uint64_t hierarchy = Transform::hierarchyVersion(), meshes = Mesh::changeCount();
     if (a.recheck || hierarchy != a.hierarchyVersion || meshes != a.meshChanges) {
         for (size_t i = 0; i < a.bounds.size(); ++i) {
             RendererBounds& entry = a.bounds[i];
             const bool drawn = entry.mesh && !entry.mesh->indices().empty();
             a.drawable[i] = drawn ? 1 : 0;
-            if (drawn) entry.Recheck(a.looks[i], a.boxes, i);
+            if (drawn && entry.Outdated()) {
+                entry.Refresh(*entry.renderer->transform(), a.looks[i], a.boxes, i);
+                a.movedAt[i] = now;
+            }
         }
         a.recheck = false;
         a.hierarchyVersion = hierarchy;
@@ -62,8 +68,10 @@ void RendererDrawList::Update() {
     // The transforms' reads are independent of one another, so in this tight loop they overlap.
     for (size_t i = 0; i < a.bounds.size(); ++i) {
         RendererBounds& entry = a.bounds[i];
-        if (a.drawable[i] && entry._transform->version() != entry._transformVersion)
+        if (a.drawable[i] && entry._transform->version() != entry._transformVersion) {
             entry.Refresh(*entry._transform, a.looks[i], a.boxes, i);
+            a.movedAt[i] = now;
+        }
     }
 }
 
@@ -109,13 +117,27 @@ const std::vector<uint8_t>& RendererDrawList::drawable() {
     return A().drawable;
 }
 
+uint64_t RendererDrawList::updates() {
+    return A().updates;
+}
+
+const std::vector<uint64_t>& RendererDrawList::movedAt() {
+    return A().movedAt;
+}
+
+uint64_t RendererDrawList::version() {
+    return A().version;
+}
+
 void RendererDrawList::Add(Renderer* renderer, const Mesh* mesh) {
     Arrays& a = A();
     a.bounds.emplace_back(renderer, mesh);
     a.looks.emplace_back();
     a.boxes.Add();
     a.drawable.push_back(0);
+    a.movedAt.push_back(0);
     a.recheck = true;
+    ++a.version;
 }
 
 void RendererDrawList::Remove(size_t slot) {
@@ -127,16 +149,22 @@ void RendererDrawList::Remove(size_t slot) {
     a.boxes.Remove(slot);
     a.drawable[slot] = a.drawable.back();
     a.drawable.pop_back();
+    a.movedAt[slot] = a.movedAt.back();
+    a.movedAt.pop_back();
+    ++a.version;
 }
 
 void RendererDrawList::SetMesh(size_t slot, const Mesh* mesh) {
     Arrays& a = A();
     a.bounds[slot].mesh = mesh;
     a.recheck = true;
+    ++a.version;
 }
 
 void RendererDrawList::LookChanged(size_t slot) {
-    A().looks[slot]._valid = false;
+    Arrays& a = A();
+    a.looks[slot]._valid = false;
+    ++a.version;
 }
 
 }  // namespace Engine

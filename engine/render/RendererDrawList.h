@@ -29,9 +29,10 @@ public:
 
 private:
     friend class RendererDrawList;
-    // Remakes the world box and the model matrix in look from the renderer's transform when the transform,
-    // its identity or the mesh changed since they were made (mesh must be set).
-    void Recheck(RendererLook& look, CullBoxes& boxes, size_t slot);
+    // Whether the transform, its identity or the mesh changed since the world box and the model matrix were
+    // made (mesh must be set).
+    bool Outdated() const;
+    // Remakes the world box and the model matrix in look from a transform.
     void Refresh(const Transform& t, RendererLook& look, CullBoxes& boxes, size_t slot);
 
     // A transform is known by its address while no transform anywhere was replaced (the hierarchy version is
@@ -89,6 +90,13 @@ public:
     /// per frame before culling. While no mesh changed, no transform was replaced and no renderer was added
     /// or given another mesh, it reads nothing but each drawn renderer's transform version.
     static void Update();
+    /// Counts the calls of Update.
+    static uint64_t updates();
+    /// Per renderer, the count of updates as of the one that last remade its model matrix.
+    static const std::vector<uint64_t>& movedAt();
+    /// Bumped whenever a renderer is added, removed, given another mesh or changes its look: a view built
+    /// of the same renderers stays right while it holds, but for the model matrices of movedAt().
+    static uint64_t version();
 
     /// Appends a renderer just added to the end of the enabled list.
     static void Add(Renderer* renderer, const Mesh* mesh);
