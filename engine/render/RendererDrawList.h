@@ -87,8 +87,9 @@ public:
     static const std::vector<uint8_t>& drawable();
 
     /// Brings the world boxes, the model matrices and drawable() up to date; the render system calls it once
-    /// per frame before culling. While no mesh changed, no transform was replaced and no renderer was added
-    /// or given another mesh, it reads nothing but each drawn renderer's transform version.
+    /// per frame before culling. While no mesh changed, no transform changed parent or was replaced and no
+    /// renderer was added or given another mesh, it reads nothing but each drawn renderer's transform
+    /// version.
     static void Update();
     /// Counts the calls of Update.
     static uint64_t updates();
