@@ -7,6 +7,7 @@ namespace Engine {
 
 namespace {
 uint64_t gNextMeshId = 1;
+uint64_t gChangeCount = 0;
 // Never freed: primitives cached in statics are destroyed at exit, after any ordinary static list would be.
 std::vector<uint64_t>& Released() {
     static auto* list = new std::vector<uint64_t>();
@@ -50,6 +51,7 @@ void Mesh::SetGeometry(std::vector<MeshVertex> vertices, std::vector<uint32_t> i
     _indices = std::move(kept);
     RecalculateBounds();
     ++_version;
+    ++gChangeCount;
 }
 
 void Mesh::RecalculateNormals() {
@@ -67,6 +69,7 @@ void Mesh::RecalculateNormals() {
     for (auto& v : _vertices)
         v.normal = v.normal.normalized();
     ++_version;
+    ++gChangeCount;
 }
 
 void Mesh::RecalculateBounds() {
@@ -77,6 +80,10 @@ void Mesh::RecalculateBounds() {
     _bounds = {_vertices[0].position, _vertices[0].position};
     for (const auto& v : _vertices)
         _bounds.Encapsulate(v.position);
+}
+
+uint64_t Mesh::changeCount() {
+    return gChangeCount;
 }
 
 std::vector<uint64_t> Mesh::TakeReleased() {

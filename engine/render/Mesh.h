@@ -63,6 +63,9 @@ public:
     uint64_t uniqueId() const { return _uniqueId; }
     /// Bumped on every geometry change.
     uint32_t version() const { return _version; }
+    /// Bumped on every geometry change of any mesh: what caches several meshes' geometry rechecks their
+    /// versions only after it moved.
+    static uint64_t changeCount();
 
     /// The shared built-in mesh of a primitive shape (unit sizes: cube 1 m, sphere 1 m across, capsule and
     /// cylinder 2 m tall and 1 m across, cone 1 m tall, plane 10x10 m facing up, quad 1x1 m facing -Z).

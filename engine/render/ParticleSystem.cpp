@@ -248,6 +248,8 @@ void ParticleSystem::OnDisable() {
 }
 
 void ParticleSystem::Update() {
+    // Stopped and empty, Simulate would change nothing: most systems wait so for their effect's moment.
+    if (!_playing && !_playOnEnablePending && _particles.empty()) return;
     if (_playOnEnablePending) {
         _playOnEnablePending = false;
         if (_main.playOnAwake) Play(false);

@@ -155,19 +155,20 @@ private:
     float Range(const MinMaxFloat& r) { return r.min + (r.max - r.min) * Random01(); }
     float Scale() const;
 
+    // First, next to what the frame loop reads to call Update: all that an idle system's Update looks at.
+    std::vector<Particle> _particles;
+    bool _playing = false;
+    bool _emitting = false;
+    bool _playOnEnablePending = false;
+    bool _counted = false;
     MainModule _main;
     EmissionModule _emission;
     ShapeModule _shape;
     OverLifetimeModule _lifetime;
     RendererModule _renderer;
-    std::vector<Particle> _particles;
     std::vector<int> _burstFired;
     float _time = 0;
     float _rateCarry = 0;
-    bool _playing = false;
-    bool _emitting = false;
-    bool _playOnEnablePending = false;
-    bool _counted = false;
     uint32_t _rng;
     int32_t _slot = -1;
 };

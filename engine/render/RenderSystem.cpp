@@ -1,5 +1,6 @@
 // Recording a frame: cameras in depth order; per camera, culled renderers grouped into instanced batches by
 // mesh, transparent ones sorted back to front, particles as billboards, then the sky, sun and shadow set-up.
+// A view drawing the same opaque renderers as last frame keeps its batches and copies only what moved.
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FrustumCull.h"
 #include "engine/render/GpuDevice.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
@@ -24,35 +26,6 @@ namespace Engine {
 namespace {
 RenderSystem* gCurrent = nullptr;
 
-struct Plane {
-    Vector3 n;
-    float d;
-};
-
-// The six clip planes of a view-projection matrix (pointing inwards).
-void FrustumPlanes(const Matrix4x4& m, Plane out[6]) {
-    auto row = [&](int r) { return Vector4(m.m[0][r], m.m[1][r], m.m[2][r], m.m[3][r]); };
-    const Vector4 r0 = row(0), r1 = row(1), r2 = row(2), r3 = row(3);
-    const Vector4 p[6] = {{r3.x + r0.x, r3.y + r0.y, r3.z + r0.z, r3.w + r0.w},
-                          {r3.x - r0.x, r3.y - r0.y, r3.z - r0.z, r3.w - r0.w},
-                          {r3.x + r1.x, r3.y + r1.y, r3.z + r1.z, r3.w + r1.w},
-                          {r3.x - r1.x, r3.y - r1.y, r3.z - r1.z, r3.w - r1.w},
-                          {r3.x + r2.x, r3.y + r2.y, r3.z + r2.z, r3.w + r2.w},
-                          {r3.x - r2.x, r3.y - r2.y, r3.z - r2.z, r3.w - r2.w}};
-    for (int i = 0; i < 6; ++i)
-        out[i] = {{p[i].x, p[i].y, p[i].z}, p[i].w};
-}
-
-bool Visible(const Plane planes[6], const Aabb& box) {
-    for (int i = 0; i < 6; ++i) {
-        const Vector3& n = planes[i].n;
-        const Vector3 far{n.x >= 0 ? box.max.x : box.min.x, n.y >= 0 ? box.max.y : box.min.y,
-                          n.z >= 0 ? box.max.z : box.min.z};
-        if (Vector3::Dot(n, far) + planes[i].d < 0) return false;
-    }
-    return true;
-}
-
 void Store(float out[4], const Color& c) {
     out[0] = c.r;
     out[1] = c.g;
@@ -64,7 +37,7 @@ void Store(float out[4], const Color& c) {
 struct Pending {
     uint64_t key;
     const Mesh* mesh;
-    const MeshInstance* data;
+    uint32_t slot;  // in the draw list
     float depth;
     bool cast;
 };
@@ -99,12 +72,35 @@ struct SortMemo {
         list.swap(sorted);
     }
 };
+// What a view's mesh batches were built from. While the view draws the same renderers of the draw list in
+// the same slots, no renderer was added, removed, re-meshed or re-looked and no material or mesh changed,
+// the batches, their order and the drawn counts are what they were: only the instances of the renderers
+// that moved since are copied again. Views with transparent renderers are rebuilt, since their order
+// follows the camera.
+struct PacketMemo {
+    bool valid = false;
+    uint64_t listVersion = 0, materialChanges = 0, meshChanges = 0;
+    uint64_t syncedAt = 0;           // RendererDrawList::updates() the instances were copied at
+    std::vector<uint32_t> drawn;     // the drawn slots, in order
+    std::vector<uint32_t> instance;  // per drawn slot, its place in the view's instances
+    int renderers = 0, triangles = 0, batches = 0;
+
+    bool Holds(const std::vector<uint32_t>& now, size_t count) const {
+        return valid && listVersion == RendererDrawList::version() &&
+               materialChanges == Material::changeCount() && meshChanges == Mesh::changeCount() &&
+               drawn.size() == count && std::equal(drawn.begin(), drawn.end(), now.begin());
+    }
+};
 }  // namespace
 
 struct RenderSystem::Scratch {
     std::vector<Pending> opaque, transparent, sorted;
     std::vector<Camera*> cameras;
-    std::vector<SortMemo> memos;  // per view
+    std::vector<SortMemo> memos;      // per view
+    std::vector<uint8_t> inside;      // per renderer: its box is in the view's frustum
+    std::vector<uint32_t> drawn;      // the slots a view draws, in order
+    std::vector<PacketMemo> packets;  // per view
+    std::vector<uint32_t> place;      // per slot: its place among the sorted opaque renderers
 };
 
 RenderSystem::RenderSystem(Window* window, const RenderSystemDef& def)
@@ -155,24 +151,15 @@ void RenderSystem::Record() {
     if (_frame.views.size() < cams.size()) _frame.views.resize(cams.size());
     _frame.viewCount = cams.size();
     if (_scratch->memos.size() < cams.size()) _scratch->memos.resize(cams.size());
-    if (!cams.empty()) {
-        const uint64_t hierarchy = Transform::hierarchyVersion();
-        auto& bounds = RendererDrawList::bounds();
-        auto& looks = RendererDrawList::looks();
-        for (size_t i = 0; i < bounds.size(); ++i) {
-            RendererBounds& entry = bounds[i];
-            if (entry.mesh && !entry.mesh->indices().empty()) entry.Update(hierarchy, looks[i]);
-        }
-    }
+    if (_scratch->packets.size() < cams.size()) _scratch->packets.resize(cams.size());
+    if (!cams.empty()) RendererDrawList::Update();
     for (size_t i = 0; i < cams.size(); ++i)
         RecordView(*cams[i], _frame.views[i], i);
     _stats.views = static_cast<int>(cams.size());
 }
 
 void RenderSystem::RecordView(const Camera& camera, ViewPacket& view, size_t index) {
-    // The instances are all overwritten below: emptying them first would make sizing them zero them again.
-    view.opaque.clear();
-    view.transparent.clear();
+    // The mesh batches and instances are kept or rebuilt below.
     view.particles.clear();
     view.particleBatches.clear();
     const Transform* ct = camera.transform();
@@ -239,70 +226,56 @@ void RenderSystem::RecordView(const Camera& camera, ViewPacket& view, size_t ind
     }
 
     // Mesh renderers.
-    Plane planes[6];
+    FrustumPlane planes[6];
     FrustumPlanes(view.viewProjection, planes);
-    auto& opaque = _scratch->opaque;
-    auto& transparent = _scratch->transparent;
-    opaque.clear();
-    transparent.clear();
     const uint32_t mask = camera.cullingMask();
-    // Culling reads the bounds in order (Record brought them up to date) and touches a renderer only when
-    // its look changed; a camera that draws every layer does not need the renderer's object either.
-    const bool everyLayer = mask == 0xffffffffu;
+    // Culling tests every box in one pass over the kept arrays (Record brought them up to date), then lists
+    // the drawn slots in order without a branch per renderer, since which are in view follows no pattern a
+    // branch could learn; a camera that draws every layer does not need the renderers' objects either.
     auto& bounds = RendererDrawList::bounds();
     auto& looks = RendererDrawList::looks();
-    for (size_t i = 0; i < bounds.size(); ++i) {
-        RendererBounds& entry = bounds[i];
-        const Mesh* mesh = entry.mesh;
-        if (!mesh || mesh->indices().empty()) continue;
-        if (!everyLayer && !(mask & (1u << (entry.renderer->gameObject()->layer() & 31)))) continue;
-        RendererLook& draw = looks[i];
-        if (!Visible(planes, entry.worldBounds())) {
-            ++_stats.culled;
-            continue;
+    const std::vector<uint8_t>& drawable = RendererDrawList::drawable();
+    const size_t count = bounds.size();
+    auto& inside = _scratch->inside;
+    auto& drawn = _scratch->drawn;
+    inside.resize(count);
+    drawn.resize(count);
+    RendererDrawList::boxes().Test(planes, inside.data());
+    size_t drawnCount = 0, tested = 0;
+    if (mask == 0xffffffffu) {
+        for (size_t i = 0; i < count; ++i) {
+            drawn[drawnCount] = static_cast<uint32_t>(i);
+            drawnCount += drawable[i] & inside[i];
+            tested += drawable[i];
         }
-        if (draw.Stale()) draw.Refresh(*entry.renderer);
-        // Filled in place: a Pending built on the stack and copied in stalls on the partly written copy.
-        Pending& p = (draw.transparent ? transparent : opaque).emplace_back();
-        p.mesh = mesh;
-        p.data = &draw.instance;
-        p.cast = draw.castShadows;
-        p.key = (mesh->uniqueId() << 1) | (p.cast ? 1u : 0u);
-        if (draw.transparent) {
-            const float* model = draw.instance.model;
-            p.depth =
-                Vector3::Dot(Vector3(model[12], model[13], model[14]) - view.cameraPosition, camForward);
-        } else {
-            p.depth = 0;
+    } else {
+        for (size_t i = 0; i < count; ++i) {
+            if (!drawable[i] || !(mask & (1u << (bounds[i].renderer->gameObject()->layer() & 31)))) continue;
+            ++tested;
+            if (inside[i]) drawn[drawnCount++] = static_cast<uint32_t>(i);
         }
-        ++_stats.renderers;
-        _stats.triangles += static_cast<int>(mesh->triangleCount());
     }
-    _scratch->memos[index].Sort(opaque, _scratch->sorted);
-    std::stable_sort(transparent.begin(), transparent.end(),
-                     [](const Pending& a, const Pending& b) { return a.depth > b.depth; });
-    view.instances.resize(opaque.size() + transparent.size());
-    uint32_t next = 0;
-    auto emit = [&view, &next](const std::vector<Pending>& list, std::vector<MeshBatch>& batches,
-                               bool byKey) {
-        for (const Pending& p : list) {
-            const bool join = !batches.empty() && batches.back().mesh == p.mesh &&
-                              (!byKey || batches.back().castShadows == p.cast);
-            if (!join) batches.push_back({p.mesh, next, 0, p.cast});
-            view.instances[next++] = *p.data;
-            ++batches.back().instanceCount;
-        }
-    };
-    emit(opaque, view.opaque, true);
-    emit(transparent, view.transparent, false);
-    _stats.batches += static_cast<int>(view.opaque.size() + view.transparent.size());
+    _stats.culled += static_cast<int>(tested - drawnCount);
+    PacketMemo& memo = _scratch->packets[index];
+    if (memo.Holds(drawn, drawnCount)) {
+        const std::vector<uint64_t>& movedAt = RendererDrawList::movedAt();
+        for (size_t k = 0; k < drawnCount; ++k)
+            if (movedAt[drawn[k]] > memo.syncedAt)
+                view.instances[memo.instance[k]] = looks[drawn[k]].instance;
+        memo.syncedAt = RendererDrawList::updates();
+        _stats.renderers += memo.renderers;
+        _stats.triangles += memo.triangles;
+        _stats.batches += memo.batches;
+    } else {
+        RecordBatches(view, index, drawnCount, camForward);
+    }
 
     // Particles (their systems are looked at only while some hold any).
     if (ParticleSystem::withParticles() > 0) {
         for (ParticleSystem* ps : ParticleSystem::All()) {
             if (ps->particleCount() == 0) continue;
             if (!(mask & (1u << (ps->gameObject()->layer() & 31)))) continue;
-            if (!Visible(planes, ps->bounds())) continue;
+            if (!FrustumVisible(planes, ps->bounds())) continue;
             ParticleBatch batch;
             batch.firstInstance = static_cast<uint32_t>(view.particles.size());
             batch.blendMode = ps->rendering().blendMode;
@@ -322,6 +295,84 @@ void RenderSystem::RecordView(const Camera& camera, ViewPacket& view, size_t ind
         }
     }
     _stats.particles += static_cast<int>(view.particles.size());
+}
+
+void RenderSystem::RecordBatches(ViewPacket& view, size_t index, size_t drawnCount,
+                                 const Vector3& camForward) {
+    auto& opaque = _scratch->opaque;
+    auto& transparent = _scratch->transparent;
+    const std::vector<uint32_t>& drawn = _scratch->drawn;
+    auto& bounds = RendererDrawList::bounds();
+    auto& looks = RendererDrawList::looks();
+    opaque.clear();
+    transparent.clear();
+    view.opaque.clear();
+    view.transparent.clear();
+    int renderers = 0, triangles = 0;
+    for (size_t k = 0; k < drawnCount; ++k) {
+        const uint32_t i = drawn[k];
+        RendererBounds& entry = bounds[i];
+        const Mesh* mesh = entry.mesh;
+        RendererLook& draw = looks[i];
+        if (draw.Stale()) draw.Refresh(*entry.renderer);
+        // Filled in place: a Pending built on the stack and copied in stalls on the partly written copy.
+        Pending& p = (draw.transparent ? transparent : opaque).emplace_back();
+        p.mesh = mesh;
+        p.slot = i;
+        p.cast = draw.castShadows;
+        p.key = (mesh->uniqueId() << 1) | (p.cast ? 1u : 0u);
+        if (draw.transparent) {
+            const float* model = draw.instance.model;
+            p.depth =
+                Vector3::Dot(Vector3(model[12], model[13], model[14]) - view.cameraPosition, camForward);
+        } else {
+            p.depth = 0;
+        }
+        ++renderers;
+        triangles += static_cast<int>(mesh->triangleCount());
+    }
+    _scratch->memos[index].Sort(opaque, _scratch->sorted);
+    std::stable_sort(transparent.begin(), transparent.end(),
+                     [](const Pending& a, const Pending& b) { return a.depth > b.depth; });
+    view.instances.resize(opaque.size() + transparent.size());
+    uint32_t next = 0;
+    auto emit = [&view, &next, &looks](const std::vector<Pending>& list, std::vector<MeshBatch>& batches,
+                                       bool byKey) {
+        for (const Pending& p : list) {
+            const bool join = !batches.empty() && batches.back().mesh == p.mesh &&
+                              (!byKey || batches.back().castShadows == p.cast);
+            if (!join) batches.push_back({p.mesh, next, 0, p.cast});
+            view.instances[next++] = looks[p.slot].instance;
+            ++batches.back().instanceCount;
+        }
+    };
+    emit(opaque, view.opaque, true);
+    emit(transparent, view.transparent, false);
+    const int batches = static_cast<int>(view.opaque.size() + view.transparent.size());
+    _stats.renderers += renderers;
+    _stats.triangles += triangles;
+    _stats.batches += batches;
+
+    // Remembered for the next frames while only opaque renderers are drawn.
+    PacketMemo& memo = _scratch->packets[index];
+    memo.valid = transparent.empty();
+    if (!memo.valid) return;
+    memo.listVersion = RendererDrawList::version();
+    memo.materialChanges = Material::changeCount();
+    memo.meshChanges = Mesh::changeCount();
+    memo.syncedAt = RendererDrawList::updates();
+    memo.drawn.assign(drawn.begin(), drawn.begin() + static_cast<std::ptrdiff_t>(drawnCount));
+    memo.instance.resize(drawnCount);
+    // Each drawn slot's instance is its place in the sorted opaque list.
+    auto& place = _scratch->place;
+    if (place.size() < bounds.size()) place.resize(bounds.size());
+    for (uint32_t j = 0; j < opaque.size(); ++j)
+        place[opaque[j].slot] = j;
+    for (size_t k = 0; k < drawnCount; ++k)
+        memo.instance[k] = place[drawn[k]];
+    memo.renderers = renderers;
+    memo.triangles = triangles;
+    memo.batches = batches;
 }
 
 void RenderSystem::Render() {

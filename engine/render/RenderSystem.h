@@ -65,6 +65,8 @@ public:
 private:
     /// Records one camera's view; index is its place in the frame.
     void RecordView(const class Camera& camera, ViewPacket& view, size_t index);
+    /// Builds a view's mesh batches and instances from the first drawnCount drawn slots of the scratch list.
+    void RecordBatches(ViewPacket& view, size_t index, size_t drawnCount, const Vector3& camForward);
 
     Window* _window;
     std::unique_ptr<GpuDevice> _device;

@@ -12,6 +12,16 @@ namespace {
 struct Arrays {
     std::vector<RendererBounds> bounds;
     std::vector<RendererLook> looks;
+    CullBoxes boxes;
+    std::vector<uint8_t> drawable;
+    std::vector<uint64_t> movedAt;
+    uint64_t updates = 0;
+    uint64_t version = 0;
+    // What the last full check saw; any change of them, or a renderer added or given another mesh, makes the
+    // next update check every renderer's transform identity and mesh again.
+    bool recheck = true;
+    uint64_t hierarchyVersion = 0;
+    uint64_t meshChanges = 0;
 };
 Arrays& A() {
     static Arrays arrays;
@@ -19,21 +29,50 @@ Arrays& A() {
 }
 }  // namespace
 
-void RendererBounds::Recheck(uint64_t hierarchyVersion, RendererLook& look) {
+bool RendererBounds::Outdated() const {
     const Transform* t = renderer->transform();
-    if (t != _transform || t->Id() != _transformId) Refresh(*t, look);
-    _hierarchyVersion = hierarchyVersion;
+    return t != _transform || t->Id() != _transformId || t->version() != _transformVersion ||
+           mesh->uniqueId() != _meshId || mesh->version() != _meshVersion;
 }
 
-void RendererBounds::Refresh(const Transform& t, RendererLook& look) {
+void RendererBounds::Refresh(const Transform& t, RendererLook& look, CullBoxes& boxes, size_t slot) {
     const Matrix4x4& model = t.localToWorldMatrix();
     std::copy(model.data(), model.data() + 16, look.instance.model);
-    _worldBounds = mesh->bounds().Transformed(model);
+    boxes.Set(slot, mesh->bounds().Transformed(model));
     _transform = &t;
     _transformVersion = t.version();
     _transformId = t.Id();
     _meshId = mesh->uniqueId();
     _meshVersion = mesh->version();
+}
+
+void RendererDrawList::Update() {
+    Arrays& a = A();
+    const uint64_t now = ++a.updates;
+    const uint64_t hierarchy = Transform::hierarchyVersion(), meshes = Mesh::changeCount();
+    if (a.recheck || hierarchy != a.hierarchyVersion || meshes != a.meshChanges) {
+        for (size_t i = 0; i < a.bounds.size(); ++i) {
+            RendererBounds& entry = a.bounds[i];
+            const bool drawn = entry.mesh && !entry.mesh->indices().empty();
+            a.drawable[i] = drawn ? 1 : 0;
+            if (drawn && entry.Outdated()) {
+                entry.Refresh(*entry.renderer->transform(), a.looks[i], a.boxes, i);
+                a.movedAt[i] = now;
+            }
+        }
+        a.recheck = false;
+        a.hierarchyVersion = hierarchy;
+        a.meshChanges = meshes;
+        return;
+    }
+    // The transforms' reads are independent of one another, so in this tight loop they overlap.
+    for (size_t i = 0; i < a.bounds.size(); ++i) {
+        RendererBounds& entry = a.bounds[i];
+        if (a.drawable[i] && entry._transform->version() != entry._transformVersion) {
+            entry.Refresh(*entry._transform, a.looks[i], a.boxes, i);
+            a.movedAt[i] = now;
+        }
+    }
 }
 
 void RendererLook::Refresh(const Renderer& renderer) {
@@ -70,9 +109,35 @@ std::vector<RendererLook>& RendererDrawList::looks() {
     return A().looks;
 }
 
+const CullBoxes& RendererDrawList::boxes() {
+    return A().boxes;
+}
+
+const std::vector<uint8_t>& RendererDrawList::drawable() {
+    return A().drawable;
+}
+
+uint64_t RendererDrawList::updates() {
+    return A().updates;
+}
+
+const std::vector<uint64_t>& RendererDrawList::movedAt() {
+    return A().movedAt;
+}
+
+uint64_t RendererDrawList::version() {
+    return A().version;
+}
+
 void RendererDrawList::Add(Renderer* renderer, const Mesh* mesh) {
-    A().bounds.emplace_back(renderer, mesh);
-    A().looks.emplace_back();
+    Arrays& a = A();
+    a.bounds.emplace_back(renderer, mesh);
+    a.looks.emplace_back();
+    a.boxes.Add();
+    a.drawable.push_back(0);
+    a.movedAt.push_back(0);
+    a.recheck = true;
+    ++a.version;
 }
 
 void RendererDrawList::Remove(size_t slot) {
@@ -81,14 +146,25 @@ void RendererDrawList::Remove(size_t slot) {
     a.bounds.pop_back();
     a.looks[slot] = a.looks.back();
     a.looks.pop_back();
+    a.boxes.Remove(slot);
+    a.drawable[slot] = a.drawable.back();
+    a.drawable.pop_back();
+    a.movedAt[slot] = a.movedAt.back();
+    a.movedAt.pop_back();
+    ++a.version;
 }
 
 void RendererDrawList::SetMesh(size_t slot, const Mesh* mesh) {
-    A().bounds[slot].mesh = mesh;
+    Arrays& a = A();
+    a.bounds[slot].mesh = mesh;
+    a.recheck = true;
+    ++a.version;
 }
 
 void RendererDrawList::LookChanged(size_t slot) {
-    A().looks[slot]._valid = false;
+    Arrays& a = A();
+    a.looks[slot]._valid = false;
+    ++a.version;
 }
 
 }  // namespace Engine

@@ -1,7 +1,7 @@
-// The draw data of every enabled renderer, kept between frames in two arrays parallel to Renderer::All():
-// the bounds the render system culls by, and the instance data it draws with. A frame reads them in order and
-// touches a renderer only when it moved or its look changed, so culling and drawing a still scene do not
-// wait on memory scattered over the heap.
+// The draw data of every enabled renderer, kept between frames in arrays parallel to Renderer::All(): what
+// the world boxes were made from, the boxes the render system culls by, and the instance data it draws with.
+// A frame reads them in order and touches a renderer only when it moved or its look changed, so culling and
+// drawing a still scene do not wait on memory scattered over the heap.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +9,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/render/FrustumCull.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshInstance.h"
@@ -18,7 +19,7 @@ namespace Engine {
 class Renderer;
 class RendererLook;
 
-/// Where an enabled renderer's mesh is in the world, kept with the versions it was computed from.
+/// Where an enabled renderer's mesh is in the world: what its world box and model matrix were computed from.
 class RendererBounds {
 public:
     RendererBounds(Renderer* r, const Mesh* m) : renderer(r), mesh(m) {}
@@ -26,33 +27,21 @@ public:
     Renderer* renderer;  ///< The renderer.
     const Mesh* mesh;    ///< The mesh it draws (null: nothing).
 
-    /// Remakes the mesh's world bounds (mesh must be set) together with the model matrix in look when the
-    /// transform, a parent or the mesh changed since the last call. hierarchyVersion is
-    /// Transform::hierarchyVersion() as of now. The render system brings every renderer up to date in one
-    /// quick pass before culling, so the reads of transforms scattered over the heap overlap instead of each
-    /// waiting between two frustum tests.
-    void Update(uint64_t hierarchyVersion, RendererLook& look) {
-        if (hierarchyVersion != _hierarchyVersion) Recheck(hierarchyVersion, look);
-        if (_transform->version() != _transformVersion || mesh->uniqueId() != _meshId ||
-            mesh->version() != _meshVersion)
-            Refresh(*_transform, look);
-    }
-    /// The world bounds as of the last Update.
-    const Aabb& worldBounds() const { return _worldBounds; }
-
 private:
+    friend class RendererDrawList;
+    // Whether the transform, its identity or the mesh changed since the world box and the model matrix were
+    // made (mesh must be set).
+    bool Outdated() const;
+    // Remakes the world box and the model matrix in look from a transform.
+    void Refresh(const Transform& t, RendererLook& look, CullBoxes& boxes, size_t slot);
+
     // A transform is known by its address while no transform anywhere was replaced (the hierarchy version is
     // unchanged), and by its id after, so a new transform at a freed address is never taken for the old one.
-    void Recheck(uint64_t hierarchyVersion, RendererLook& look);
-    void Refresh(const Transform& t, RendererLook& look);
-
     const Transform* _transform = nullptr;
     uint64_t _transformVersion = 0;
-    uint64_t _hierarchyVersion = 0;
     ObjectId _transformId;
     uint64_t _meshId = 0;
     uint32_t _meshVersion = 0;
-    Aabb _worldBounds;
 };
 
 /// How an enabled renderer is drawn: its instance data, kept while its material, the material's values, its
@@ -85,13 +74,30 @@ private:
     uint64_t _materialChanges = 0;
 };
 
-/// The two arrays, kept in step with the enabled-renderer list by the renderers themselves.
+/// The arrays, kept in step with the enabled-renderer list by the renderers themselves.
 class RendererDrawList {
 public:
     /// The bounds of every renderer of Renderer::All(), in the same order.
     static std::vector<RendererBounds>& bounds();
     /// The looks of every renderer of Renderer::All(), in the same order.
     static std::vector<RendererLook>& looks();
+    /// The world boxes of every renderer, in the same order (valid where drawable()).
+    static const CullBoxes& boxes();
+    /// Per renderer, 1 when it has a mesh with triangles to draw.
+    static const std::vector<uint8_t>& drawable();
+
+    /// Brings the world boxes, the model matrices and drawable() up to date; the render system calls it once
+    /// per frame before culling. While no mesh changed, no transform changed parent or was replaced and no
+    /// renderer was added or given another mesh, it reads nothing but each drawn renderer's transform
+    /// version.
+    static void Update();
+    /// Counts the calls of Update.
+    static uint64_t updates();
+    /// Per renderer, the count of updates as of the one that last remade its model matrix.
+    static const std::vector<uint64_t>& movedAt();
+    /// Bumped whenever a renderer is added, removed, given another mesh or changes its look: a view built
+    /// of the same renderers stays right while it holds, but for the model matrices of movedAt().
+    static uint64_t version();
 
     /// Appends a renderer just added to the end of the enabled list.
     static void Add(Renderer* renderer, const Mesh* mesh);

@@ -112,6 +112,28 @@ TEST_F(ParticleSystemTest, StopEndsEmissionMaxParticlesCapsAndClearEmpties) {
     EXPECT_TRUE(ps->isStopped());
 }
 
+TEST_F(ParticleSystemTest, ParticlesOfAStoppedSystemKeepAgingUntilTheyDie) {
+    // A system that is not playing still moves and ages what Emit or an earlier cycle left; only one
+    // neither playing nor holding particles has nothing to do on its update.
+    ParticleSystem* ps = Make();
+    ps->main().startSpeed = 2;
+    ps->Emit(4);
+    ASSERT_FALSE(ps->isPlaying());
+    const Vector3 start = ps->particles()[0].position;
+    loop.RunFrames(3);
+    ASSERT_EQ(ps->particleCount(), 4);
+    EXPECT_GT(ps->particles()[0].age, 0.0f);
+    EXPECT_NE(ps->particles()[0].position, start);
+    loop.RunSeconds(1.0);  // past their half-second lifetime
+    EXPECT_EQ(ps->particleCount(), 0);
+    EXPECT_TRUE(ps->isStopped());
+    // And one left idle plays again when asked, from its next update.
+    ps->emission().bursts.push_back({0.0f, 6, 1, 0.1f});
+    ps->Play();
+    loop.RunFrames(1);
+    EXPECT_EQ(ps->particleCount(), 6);
+}
+
 TEST_F(ParticleSystemTest, PlayStartsChildSystems) {
     ParticleSystem* parent = Make();
     GameObject* child = GameObject::Create("Child", parent->transform());

@@ -87,6 +87,11 @@ void ExpectCulled(Scene& s) {
     EXPECT_EQ(s.render.stats().renderers, 0);
     EXPECT_EQ(s.render.stats().culled, 1);
 }
+// Neither drawn nor counted as culled: nothing to draw.
+void ExpectNothingTried(Scene& s) {
+    EXPECT_EQ(s.render.stats().renderers, 0);
+    EXPECT_EQ(s.render.stats().culled, 0);
+}
 MaterialPropertyBlock Block(const char* name, const Color& c) {
     MaterialPropertyBlock b;
     b.SetColor(name, c);
@@ -157,6 +162,22 @@ const RendererChange kChanges[] = {
          s.box->mesh()->SetGeometry(Scene::WideBox(), std::move(indices));
      },
      ExpectDrawn},
+    {"EmptyTheMeshInPlace",
+     [](Scene& s) {
+         s.box->SetMesh(Mesh::CreateBox({1, 1, 1}));
+     },
+     [](Scene& s) { s.box->mesh()->SetGeometry({}, {}); }, ExpectNothingTried},
+    {"FillAnEmptyMeshInPlace", [](Scene& s) { s.box->SetMesh(std::make_shared<Mesh>()); },
+     [](Scene& s) {
+         Mesh* cube = Mesh::Primitive(PrimitiveType::Cube).get();
+         s.box->mesh()->SetGeometry(cube->vertices(), cube->indices());
+     },
+     ExpectDrawn},
+    {"SwapToAnEmptyMesh", nullptr, [](Scene& s) { s.box->SetMesh(std::make_shared<Mesh>()); },
+     ExpectNothingTried},
+    {"SwapToNoMesh", nullptr, [](Scene& s) { s.box->SetMesh(nullptr); }, ExpectNothingTried},
+    {"SwapFromNoMesh", [](Scene& s) { s.box->SetMesh(nullptr); },
+     [](Scene& s) { s.box->SetPrimitive(PrimitiveType::Cube); }, ExpectDrawn},
     // The look.
     {"MaterialColor", nullptr, [](Scene& s) { s.grey->SetColor(Color::blue()); },
      [](Scene& s) { ExpectColor(s.Drawn().color, Color::blue()); }},
