@@ -56,6 +56,20 @@ const std::vector<Canvas*>& Canvas::Enabled() {
     return Registry();
 }
 
+uint64_t Canvas::canvasesVersion() {
+    return gCanvasesVersion;
+}
+
+void Canvas::MarkChanged() {
+    for (Canvas* c = this;;) {
+        ++c->_changes;
+        if (c->rootCanvas() == c) return;  // kept: most canvases are roots and are done here
+        const Transform* up = c->transform()->parent();
+        c = up ? FindCanvasAbove(up) : nullptr;
+        if (!c) return;
+    }
+}
+
 RectTransform* Canvas::rectTransform() const {
     return _rect.Of(*this);
 }
@@ -215,6 +229,7 @@ void Canvas::BuildLayers(std::vector<CanvasLayer>& out, CanvasWalk walk) {
             s.alpha = e.alpha, s.blocks = e.blocksRaycasts, s.interactable = e.interactable;
         }
         layer.items = c->_tree.Collect(c, s);
+        layer.listed = c->_tree.listed(walk);
     }
 }
 

@@ -56,6 +56,7 @@ class Canvas : public Behaviour {
     // fields every frame reads of every canvas.
     mutable const Canvas* _root = nullptr;
     mutable uint64_t _rootHierarchy = 0, _rootCanvases = 0;
+    uint64_t _changes = 1;
     KeptRectTransform _rect;
 
 public:
@@ -106,6 +107,14 @@ public:
     static void BuildLayers(std::vector<CanvasLayer>& out, CanvasWalk walk = CanvasWalk::Drawing);
     /// Canvases currently enabled in active objects.
     static const std::vector<Canvas*>& Enabled();
+    /// Moves on whenever a canvas is made or destroyed (what lies above a transform may then differ).
+    static uint64_t canvasesVersion();
+
+    /// Notes that something under this canvas may draw differently: a rectangle moved or an element's look
+    /// changed. The canvases above it hear it too, as their layers may hold what changed.
+    void MarkChanged();
+    /// Moves on with every MarkChanged here or in a canvas below.
+    uint64_t changes() const { return _changes; }
 
     void Awake() override;
     void OnEnable() override;

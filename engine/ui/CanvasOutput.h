@@ -1,6 +1,8 @@
 // What a canvas layer put in the frame's draw list last, kept by the canvas: most elements draw the same
 // vertices at the same place from one frame to the next, so the canvas system writes only those that moved
-// on and hands the layer over in one block.
+// on and hands the layer over in one block. Most layers draw nothing new at all: while the canvas heard of
+// no change and nothing it was made from moved on, the whole layer is handed over again without a look at
+// its elements.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +26,23 @@ struct CanvasOutput {
     std::vector<uint32_t> indices;  ///< Numbered for a layer whose first vertex is the list's vertex `base`.
     uint32_t base = 0;
     std::vector<Run> runs;  ///< In drawing order; each run's vertices follow the runs before it.
+    /// The layer's own commands, numbered from its first index as if nothing were drawn before it.
+    std::vector<UiDrawCommand> commands;
+
+    /// What the layer was made from, beyond its elements (whose changes the canvas hears).
+    struct Sources {
+        uint64_t changes = 0;     ///< The canvas's count of changes.
+        uint64_t listed = 0;      ///< The listing of its items.
+        uint64_t hierarchy = 0;   ///< The hierarchy's version.
+        uint64_t shapes = 0;      ///< The rectangles' shapes' version.
+        uint64_t atlases = 0;     ///< The glyph atlases' clears.
+        uint64_t projection = 0;  ///< The projection's stamp (never 0 here: a canvas's own function).
+        uint32_t scale = 0;       ///< The bits of its pixels per unit.
+        bool operator==(const Sources&) const = default;
+    };
+    /// Whether the kept layer may be handed over again while its sources hold.
+    bool reusable = false;
+    Sources sources;
 };
 
 }  // namespace Engine

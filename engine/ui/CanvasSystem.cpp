@@ -9,6 +9,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -44,18 +45,7 @@ public:
             return kScreen;
         }
         if (!root->worldToScreen && _mainCamera) {  // the bars and labels over characters
-            if (!_cameraTaken) {
-                _camera = canvas->projection();
-                _cameraTaken = true;
-                static CanvasProjection last;
-                static uint64_t lastStamp = 1;
-                if (lastStamp == 1 || !Same(last.view, _camera.view) ||
-                    !Same(last.projection, _camera.projection) || !Same(last.pixels, _camera.pixels)) {
-                    last = _camera;
-                    ++lastStamp;
-                }
-                _cameraStamp = lastStamp;
-            }
+            TakeCamera(canvas);
             stamp = _cameraStamp;
             return _camera;
         }
@@ -63,8 +53,30 @@ public:
         stamp = 0;
         return _other;
     }
+    /// The stamp For would give a canvas's items, without making a projection of the canvas's own.
+    uint64_t StampOf(const Canvas* canvas) {
+        const Canvas* root = canvas->rootCanvas();
+        if (!root || root->renderMode != RenderMode::WorldSpace) return 1;
+        if (root->worldToScreen || !_mainCamera) return 0;
+        TakeCamera(canvas);
+        return _cameraStamp;
+    }
 
 private:
+    void TakeCamera(const Canvas* canvas) {
+        if (_cameraTaken) return;
+        _camera = canvas->projection();
+        _cameraTaken = true;
+        static CanvasProjection last;
+        static uint64_t lastStamp = 1;
+        if (lastStamp == 1 || !Same(last.view, _camera.view) || !Same(last.projection, _camera.projection) ||
+            !Same(last.pixels, _camera.pixels)) {
+            last = _camera;
+            ++lastStamp;
+        }
+        _cameraStamp = lastStamp;
+    }
+
     CanvasProjection _camera, _other;
     bool _mainCamera = false, _cameraTaken = false;
     uint64_t _cameraStamp = 0;
@@ -94,6 +106,94 @@ const std::vector<UiVertex>& Pixels(GraphicPixels& px, uint64_t build, const UiM
     px.made = ++made;
     return px.vertices;
 }
+
+/// Brings a layer's kept output up to date where its elements drew something else, its commands numbered
+/// from the layer's first index; says whether the result may be reused while the layer's sources hold.
+void Redraw(const CanvasLayer& layer, CanvasOutput& kept, float ppu, bool world, Projections& projections) {
+    const Canvas* projected = nullptr;
+    const CanvasProjection* project = nullptr;
+    uint64_t stamp = 0;
+    uint32_t vertexAt = 0, indexAt = 0;
+    size_t run = 0;
+    bool aligned = true;  // every run so far kept its length, so the kept runs after lie where they did
+    bool heard = true;    // every mesh drawn changes only with what the canvas or the sources hear of
+    kept.commands.clear();
+    for (const CanvasItem& item : layer.items) {
+        if (item.alpha <= 0) continue;
+        const RectTransform* rt = item.rect;
+        if (!rt) continue;
+        // Popups wait scaled to nothing and overlays wait fully transparent: their triangles would cover
+        // no pixel, so their meshes (most of a frame's vertices in play) are not built at all.
+        GraphicPixels& px = item.graphic->pixels();
+        // A transform's version moves with every change of it or above it, so while it holds the world
+        // matrix need not even be read.
+        if (const uint64_t version = rt->version(); px.transform != rt || px.version != version) {
+            if (const Matrix4x4& m = rt->localToWorldMatrix(); !px.transform || !Same(px.world, m)) {
+                px.world = m;
+                px.collapsed = Collapsed(m);
+                px.mesh = 0;  // the kept vertices came from another matrix
+            }
+            px.transform = rt;
+            px.version = version;
+        }
+        if (px.collapsed) continue;
+        const Color tint = item.graphic->tint();
+        if (tint.a <= 0) continue;
+        const UiMesh& mesh = item.graphic->CachedMesh(rt->rect(), world ? 1.0f : ppu);
+        heard = heard && item.graphic->meshSourcesHeard();
+        if (mesh.indices.empty() || item.graphic->cachedMeshInvisible()) continue;
+        if (item.canvas != projected) {
+            projected = item.canvas;
+            project = &projections.For(item.canvas, stamp);
+        }
+        const std::vector<UiVertex>& pixels =
+            Pixels(px, item.graphic->cachedMeshBuild(), mesh, tint, item.alpha, *project, stamp);
+        // The same making of the same element's pixels is the same vertices, and the same mesh's indices.
+        const CanvasOutput::Run now{item.graphic, px.made, static_cast<uint32_t>(pixels.size()),
+                                    static_cast<uint32_t>(mesh.indices.size())};
+        const bool keptRun = run < kept.runs.size();
+        const CanvasOutput::Run* was = keptRun ? &kept.runs[run] : nullptr;
+        if (!aligned || !was || was->graphic != now.graphic || was->made != now.made ||
+            was->vertices != now.vertices || was->indices != now.indices) {
+            aligned = aligned && was && was->vertices == now.vertices && was->indices == now.indices;
+            if (kept.vertices.size() < vertexAt + now.vertices) kept.vertices.resize(vertexAt + now.vertices);
+            std::copy(pixels.begin(), pixels.end(), kept.vertices.begin() + vertexAt);
+            if (kept.indices.size() < indexAt + now.indices) kept.indices.resize(indexAt + now.indices);
+            uint32_t* to = kept.indices.data() + indexAt;
+            const uint32_t first = kept.base + vertexAt;
+            for (size_t i = 0; i < mesh.indices.size(); ++i)
+                to[i] = first + mesh.indices[i];
+            if (keptRun)
+                kept.runs[run] = now;
+            else
+                kept.runs.push_back(now);
+        }
+        const uint32_t offset = indexAt;
+        vertexAt += now.vertices;
+        indexAt += now.indices;
+        ++run;
+        UiDrawCommand* last = kept.commands.empty() ? nullptr : &kept.commands.back();
+        const bool same = last && last->texture == mesh.texture && last->alphaOnlyTexture == mesh.alphaOnly &&
+                          last->clipped == item.clipped && (!item.clipped || last->clip == item.clip) &&
+                          last->indexOffset + last->indexCount == offset;
+        if (same) {
+            last->indexCount += static_cast<uint32_t>(mesh.indices.size());
+        } else {
+            UiDrawCommand cmd;
+            cmd.texture = mesh.texture;
+            cmd.indexOffset = offset;
+            cmd.indexCount = static_cast<uint32_t>(mesh.indices.size());
+            cmd.clipped = item.clipped;
+            cmd.clip = item.clip;
+            cmd.alphaOnlyTexture = mesh.alphaOnly;
+            kept.commands.push_back(cmd);
+        }
+    }
+    kept.vertices.resize(vertexAt);
+    kept.indices.resize(indexAt);
+    kept.runs.resize(run);
+    kept.reusable = heard;
+}
 }  // namespace
 
 void CanvasSystem::Render() {
@@ -107,9 +207,6 @@ void CanvasSystem::Build(UiDrawList& out) {
     LayoutGroup::UpdateAll();
     static std::vector<CanvasLayer> layers;  // kept with their items' room from one frame to the next
     Canvas::BuildLayers(layers);
-    const Canvas* projected = nullptr;
-    const CanvasProjection* project = nullptr;
-    uint64_t stamp = 0;
     const bool mainCamera = Camera::main() != nullptr;  // what canProject asks, asked once
     Projections projections(mainCamera);
     for (const CanvasLayer& layer : layers) {
@@ -127,87 +224,37 @@ void CanvasSystem::Build(UiDrawList& out) {
             kept.base = base;
         }
         const auto indexBase = static_cast<uint32_t>(out.indices.size());
-        uint32_t vertexAt = 0, indexAt = 0;
-        size_t run = 0;
-        bool aligned = true;  // every run so far kept its length, so the kept runs after lie where they did
-        for (const CanvasItem& item : layer.items) {
-            if (item.alpha <= 0) continue;
-            const RectTransform* rt = item.rect;
-            if (!rt) continue;
-            // Popups wait scaled to nothing and overlays wait fully transparent: their triangles would cover
-            // no pixel, so their meshes (most of a frame's vertices in play) are not built at all.
-            GraphicPixels& px = item.graphic->pixels();
-            // A transform's version moves with every change of it or above it, so while it holds the world
-            // matrix need not even be read.
-            if (const uint64_t version = rt->version(); px.transform != rt || px.version != version) {
-                if (const Matrix4x4& m = rt->localToWorldMatrix(); !px.transform || !Same(px.world, m)) {
-                    px.world = m;
-                    px.collapsed = Collapsed(m);
-                    px.mesh = 0;  // the kept vertices came from another matrix
-                }
-                px.transform = rt;
-                px.version = version;
-            }
-            if (px.collapsed) continue;
-            const Color tint = item.graphic->tint();
-            if (tint.a <= 0) continue;
-            const UiMesh& mesh = item.graphic->CachedMesh(rt->rect(), world ? 1.0f : ppu);
-            if (mesh.indices.empty() || item.graphic->cachedMeshInvisible()) continue;
-            if (item.canvas != projected) {
-                projected = item.canvas;
-                project = &projections.For(item.canvas, stamp);
-            }
-            const std::vector<UiVertex>& pixels =
-                Pixels(px, item.graphic->cachedMeshBuild(), mesh, tint, item.alpha, *project, stamp);
-            // The same making of the same element's pixels is the same vertices, and the same mesh's indices.
-            const CanvasOutput::Run now{item.graphic, px.made, static_cast<uint32_t>(pixels.size()),
-                                        static_cast<uint32_t>(mesh.indices.size())};
-            const bool keptRun = run < kept.runs.size();
-            const CanvasOutput::Run* was = keptRun ? &kept.runs[run] : nullptr;
-            if (!aligned || !was || was->graphic != now.graphic || was->made != now.made ||
-                was->vertices != now.vertices || was->indices != now.indices) {
-                aligned = aligned && was && was->vertices == now.vertices && was->indices == now.indices;
-                if (kept.vertices.size() < vertexAt + now.vertices)
-                    kept.vertices.resize(vertexAt + now.vertices);
-                std::copy(pixels.begin(), pixels.end(), kept.vertices.begin() + vertexAt);
-                if (kept.indices.size() < indexAt + now.indices) kept.indices.resize(indexAt + now.indices);
-                uint32_t* to = kept.indices.data() + indexAt;
-                const uint32_t first = base + vertexAt;
-                for (size_t i = 0; i < mesh.indices.size(); ++i)
-                    to[i] = first + mesh.indices[i];
-                if (keptRun)
-                    kept.runs[run] = now;
-                else
-                    kept.runs.push_back(now);
-            }
-            const uint32_t offset = indexBase + indexAt;
-            vertexAt += now.vertices;
-            indexAt += now.indices;
-            ++run;
-            UiDrawCommand* last = out.commands.empty() ? nullptr : &out.commands.back();
-            const bool same = last && last->texture == mesh.texture &&
-                              last->alphaOnlyTexture == mesh.alphaOnly && last->clipped == item.clipped &&
-                              (!item.clipped || last->clip == item.clip) &&
-                              last->indexOffset + last->indexCount == offset;
-            if (same) {
-                last->indexCount += static_cast<uint32_t>(mesh.indices.size());
-            } else {
-                UiDrawCommand cmd;
-                cmd.texture = mesh.texture;
-                cmd.indexOffset = offset;
-                cmd.indexCount = static_cast<uint32_t>(mesh.indices.size());
-                cmd.clipped = item.clipped;
-                cmd.clip = item.clip;
-                cmd.alphaOnlyTexture = mesh.alphaOnly;
-                out.commands.push_back(cmd);
-            }
-        }
-        kept.vertices.resize(vertexAt);
-        kept.indices.resize(indexAt);
-        kept.runs.resize(run);
+        // Everything the layer's elements draw from that the canvas does not hear of, read before any of it
+        // is drawn: a change while drawing shows next frame.
+        CanvasOutput::Sources sources;
+        sources.changes = layer.canvas->changes();
+        sources.listed = layer.listed;
+        sources.hierarchy = Transform::hierarchyVersion();
+        sources.shapes = RectTransform::shapesVersion();
+        sources.atlases = Font::atlasClears();
+        sources.projection = projections.StampOf(layer.canvas);
+        std::memcpy(&sources.scale, &ppu, sizeof ppu);
+        if (!kept.reusable || !(kept.sources == sources)) Redraw(layer, kept, ppu, world, projections);
+        kept.reusable = kept.reusable && sources.projection != 0;
+        kept.sources = sources;
         out.vertices.insert(out.vertices.end(), kept.vertices.begin(), kept.vertices.end());
         out.indices.insert(out.indices.end(), kept.indices.begin(), kept.indices.end());
+        // The layer's commands as they follow on from the list so far: its first joins the last one before
+        // it when they draw alike, as it would have had it been drawn after it.
+        for (size_t i = 0; i < kept.commands.size(); ++i) {
+            UiDrawCommand cmd = kept.commands[i];
+            cmd.indexOffset += indexBase;
+            if (i == 0 && !out.commands.empty()) {
+                UiDrawCommand& last = out.commands.back();
+                if (last.texture == cmd.texture && last.alphaOnlyTexture == cmd.alphaOnlyTexture &&
+                    last.clipped == cmd.clipped && (!cmd.clipped || last.clip == cmd.clip) &&
+                    last.indexOffset + last.indexCount == cmd.indexOffset) {
+                    last.indexCount += cmd.indexCount;
+                    continue;
+                }
+            }
+            out.commands.push_back(cmd);
+        }
     }
 }
-
 }  // namespace Engine
