@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/render/UiDrawList.h"
@@ -13,6 +14,7 @@
 namespace Engine {
 
 class Graphic;
+class RectTransform;
 
 /// A canvas layer's vertices and indices as last drawn, with which element drew each run of them.
 struct CanvasOutput {
@@ -28,6 +30,18 @@ struct CanvasOutput {
     std::vector<Run> runs;  ///< In drawing order; each run's vertices follow the runs before it.
     /// The layer's own commands, numbered from its first index as if nothing were drawn before it.
     std::vector<UiDrawCommand> commands;
+    /// Where each of the layer's items drew, by its place in the layer: a changed rectangle's items are drawn
+    /// again in place while they keep their lengths and textures.
+    struct Slot {
+        static constexpr uint32_t kNone = ~0u;
+        uint32_t run = kNone;  ///< Its run, or kNone when it drew nothing.
+        uint32_t vertexAt = 0, indexAt = 0;
+        TextureId texture = 0;
+        bool alphaOnly = false;
+    };
+    std::vector<Slot> slots;
+    /// The items' rectangles with their places, ordered by rectangle.
+    std::vector<std::pair<const RectTransform*, uint32_t>> byRect;
 
     /// What the layer was made from, beyond its elements (whose changes the canvas hears).
     struct Sources {

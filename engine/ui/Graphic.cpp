@@ -78,7 +78,7 @@ void Graphic::TellCanvas() {
     // not looked up, so none is kept for it before it is placed).
     if (!gameObject()) return;
     if (const RectTransform* rt = rectTransform())
-        if (Canvas* c = rt->keptCanvas()) c->MarkChanged();
+        if (Canvas* c = rt->keptCanvas()) c->MarkChanged(rt);
 }
 
 void Graphic::SetColor(const Color& c) {

@@ -132,7 +132,7 @@ Canvas* RectTransform::keptCanvas() const {
 
 void RectTransform::OnTransformChanged() {
     // The canvas system reuses a layer whole while its canvas hears of no change.
-    if (Canvas* c = keptCanvas()) c->MarkChanged();
+    if (Canvas* c = keptCanvas()) c->MarkChanged(this);
     // The kept canvas trees leave out what is scaled flat, so they hear when that starts or stops.
     const Vector3& scale = localScale();
     if (const bool flat = std::fabs(scale.x) < 1e-6f || std::fabs(scale.y) < 1e-6f; flat != _flat) {
