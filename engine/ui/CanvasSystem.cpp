@@ -254,8 +254,8 @@ bool RedrawNamed(const CanvasLayer& layer, CanvasOutput& kept, const std::vector
             CanvasOutput::Run& was = kept.runs[slot.run];
             const CanvasOutput::Run now{item.graphic, d.made, static_cast<uint32_t>(d.pixels->size()),
                                         static_cast<uint32_t>(d.mesh->indices.size())};
-            if (was.vertices != now.vertices || was.indices != now.indices || slot.texture != d.mesh->texture ||
-                slot.alphaOnly != d.mesh->alphaOnly)
+            if (was.vertices != now.vertices || was.indices != now.indices ||
+                slot.texture != d.mesh->texture || slot.alphaOnly != d.mesh->alphaOnly)
                 return false;
             if (was.graphic != now.graphic || was.made != now.made) {
                 Write(kept, d, slot.vertexAt, slot.indexAt);
