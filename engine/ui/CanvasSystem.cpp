@@ -269,7 +269,7 @@ bool RedrawNamed(const CanvasLayer& layer, CanvasOutput& kept, const std::vector
 
 void CanvasSystem::Render() {
     Build(_list);
-    UiTextures::Submit(_list);
+    UiTextures::Exchange(_list);
 }
 
 void CanvasSystem::Build(UiDrawList& out) {

@@ -11,6 +11,7 @@
 
 #include "UiFixture.h"
 #include "engine/render/Camera.h"
+#include "engine/render/UiTextureStore.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Text.h"
@@ -179,6 +180,27 @@ TEST_F(LayerReuseTest, AReusedLayerIsTheFrameEveryItemWouldDraw) {
         // And the frame after is kept as it is.
         EXPECT_TRUE(SameList(Draw(), now));
     }
+}
+
+TEST_F(LayerReuseTest, EachRenderHandsOverItsFramesListWithoutCopyingIt) {
+    // The list goes to the renderer by exchange and an earlier list's room comes back to build in: what the
+    // renderer takes is always the last frame's, whether or not it took the one before.
+    CanvasSystem system;
+    UiDrawList taken;
+    for (int frame = 0; frame < 6; ++frame) {
+        SCOPED_TRACE(frame);
+        handle->rectTransform()->SetAnchoredPosition({10.0f * frame, -400});
+        system.Render();
+        if (frame == 3) {  // a frame the renderer missed
+            handle->SetTint({0.5f, 0.5f, 0.5f, 1});
+            system.Render();
+        }
+        UiTextureStore::TakeSubmitted(taken);
+        EXPECT_TRUE(SameList(taken, Draw()));
+        EXPECT_FALSE(taken.commands.empty());
+    }
+    UiTextureStore::TakeSubmitted(taken);
+    EXPECT_TRUE(taken.commands.empty());  // nothing handed over since
 }
 
 }  // namespace
