@@ -53,6 +53,9 @@ public:
     static void Release(TextureId id);
     /// Hands a finished list to the renderer for this frame (drawn over the scene at Present).
     static void Submit(const UiDrawList& list);
+    /// Submit without a copy: the list is exchanged for the one held, so list comes back holding an earlier
+    /// list (or nothing), with its room kept for building the next one.
+    static void Exchange(UiDrawList& list);
 };
 
 }  // namespace Engine

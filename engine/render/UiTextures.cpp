@@ -69,6 +69,10 @@ void UiTextures::Submit(const UiDrawList& list) {
     S().submitted = list;
 }
 
+void UiTextures::Exchange(UiDrawList& list) {
+    std::swap(S().submitted, list);
+}
+
 UiTextureEntry* UiTextureStore::Find(TextureId id) {
     auto it = S().textures.find(id);
     return it == S().textures.end() ? nullptr : &it->second;

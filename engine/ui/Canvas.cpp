@@ -56,6 +56,35 @@ const std::vector<Canvas*>& Canvas::Enabled() {
     return Registry();
 }
 
+bool Canvas::TakeChanged(std::vector<const RectTransform*>& out) {
+    out.clear();
+    std::swap(out, _changed);
+    const bool named = !_changedOverflow;
+    _changedOverflow = false;
+    return named;
+}
+
+uint64_t Canvas::canvasesVersion() {
+    return gCanvasesVersion;
+}
+
+void Canvas::MarkChanged(const RectTransform* rect) {
+    // Past this many the canvas system draws the whole layer again anyway: a moved parent tells every
+    // rectangle under it.
+    constexpr size_t kNamed = 16;
+    for (Canvas* c = this;;) {
+        ++c->_changes;
+        if (c->_changed.size() < kNamed)
+            c->_changed.push_back(rect);
+        else
+            c->_changedOverflow = true;
+        if (c->rootCanvas() == c) return;  // kept: most canvases are roots and are done here
+        const Transform* up = c->transform()->parent();
+        c = up ? FindCanvasAbove(up) : nullptr;
+        if (!c) return;
+    }
+}
+
 RectTransform* Canvas::rectTransform() const {
     return _rect.Of(*this);
 }
@@ -215,6 +244,7 @@ void Canvas::BuildLayers(std::vector<CanvasLayer>& out, CanvasWalk walk) {
             s.alpha = e.alpha, s.blocks = e.blocksRaycasts, s.interactable = e.interactable;
         }
         layer.items = c->_tree.Collect(c, s);
+        layer.listed = c->_tree.listed(walk);
     }
 }
 

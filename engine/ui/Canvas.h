@@ -56,6 +56,7 @@ class Canvas : public Behaviour {
     // fields every frame reads of every canvas.
     mutable const Canvas* _root = nullptr;
     mutable uint64_t _rootHierarchy = 0, _rootCanvases = 0;
+    uint64_t _changes = 1;
     KeptRectTransform _rect;
 
 public:
@@ -106,6 +107,17 @@ public:
     static void BuildLayers(std::vector<CanvasLayer>& out, CanvasWalk walk = CanvasWalk::Drawing);
     /// Canvases currently enabled in active objects.
     static const std::vector<Canvas*>& Enabled();
+    /// Moves on whenever a canvas is made or destroyed (what lies above a transform may then differ).
+    static uint64_t canvasesVersion();
+
+    /// Notes that what is drawn on a rectangle under this canvas may differ: it moved or one of its elements
+    /// looks different. The canvases above it hear it too, as their layers may hold what changed.
+    void MarkChanged(const RectTransform* rect);
+    /// Moves on with every MarkChanged here or in a canvas below.
+    uint64_t changes() const { return _changes; }
+    /// The rectangles MarkChanged named since the last TakeChanged, in out (cleared first); false when there
+    /// were too many to keep, and any rectangle may have changed.
+    bool TakeChanged(std::vector<const RectTransform*>& out);
 
     void Awake() override;
     void OnEnable() override;
@@ -120,6 +132,9 @@ private:
     /// The shape of the tree under this canvas, kept between walks.
     CanvasTree _tree;
     CanvasOutput _output;
+    /// The rectangles changed since the canvas system last looked, up to a few (a joystick's handle).
+    std::vector<const RectTransform*> _changed;
+    bool _changedOverflow = false;
 };
 
 /// The nearest canvas at or above a transform, or null.

@@ -12,10 +12,10 @@ public:
     void Render() override;
     /// Lays out and builds the list without submitting it (tests and tools).
     static void Build(UiDrawList& out);
-    /// The list built by the last Render.
-    const UiDrawList& lastList() const { return _list; }
 
 private:
+    /// Room to build the next frame's list in: each list is handed over whole and an earlier one's
+    /// buffers come back.
     UiDrawList _list;
 };
 

@@ -20,6 +20,9 @@ namespace {
 /// Bumped by ContentsChanged.
 uint64_t gContentsVersion = 1;
 
+/// Counts the listings of items by every tree.
+uint64_t gListings = 0;
+
 bool Flat(const Vector3& scale) {
     return std::fabs(scale.x) < 1e-6f || std::fabs(scale.y) < 1e-6f;
 }
@@ -173,7 +176,10 @@ bool CanvasTree::EachValue(F&& f) const {
 std::span<const CanvasItem> CanvasTree::Collect(Canvas* root, const CanvasWalkState& state) {
     if (!Valid(root)) Build(root);
     Walked& w = _walked[state.walk == CanvasWalk::Raycasting ? 1 : 0];
-    if (_nodes.empty()) return {};
+    if (_nodes.empty()) {
+        w.listed = ++gListings;
+        return {};
+    }
     // Without masks, what a walk finds follows from the tree, where it starts and the values it reads on
     // the way; comparing those where they lie is far less than walking.
     if (!_masked && w.kept && Same(w.above, state)) {
@@ -182,6 +188,7 @@ std::span<const CanvasItem> CanvasTree::Collect(Canvas* root, const CanvasWalkSt
         if (hold && i == w.values.size()) return w.items;
     }
     w.items.clear();
+    w.listed = ++gListings;
     Visit(0, state, true, w.items);
     w.kept = !_masked;
     w.above = state;

@@ -54,6 +54,7 @@ struct CanvasItem {
 struct CanvasLayer {
     Canvas* canvas = nullptr;
     std::span<const CanvasItem> items;
+    uint64_t listed = 0;  ///< Which listing of the items, counted over all walks: the same while it holds.
 };
 
 /// What the objects above a node pass down to it during a walk.
@@ -81,6 +82,8 @@ public:
     std::span<const CanvasItem> Collect(Canvas* root, const CanvasWalkState& state);
     /// Whether the tree is known to hold nothing: built, still valid, and empty (a walk would find nothing).
     bool knownEmpty() const;
+    /// Which listing the last Collect of a kind handed out (moves on whenever its items are listed again).
+    uint64_t listed(CanvasWalk walk) const { return _walked[walk == CanvasWalk::Raycasting ? 1 : 0].listed; }
 
 private:
     struct Node {
@@ -101,6 +104,7 @@ private:
     /// What one kind of walk found last, with what it read on the way: the same again while those hold.
     struct Walked {
         bool kept = false;
+        uint64_t listed = 0;
         CanvasWalkState above;         ///< What the walk started from.
         std::vector<uint32_t> values;  ///< What it read of groups, nested canvases and plain transforms.
         std::vector<CanvasItem> items;

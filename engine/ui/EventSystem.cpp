@@ -55,8 +55,7 @@ void EventSystem::Prepare(Record& r, const PointerEvent& e) {
     r.data.pointerId = e.pointerId;
     r.data.delta = e.position - r.data.position;
     r.data.position = e.position;
-    const auto hits = GraphicRaycaster::RaycastAll(e.position);
-    r.data.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
+    r.data.pointerCurrentRaycast = GraphicRaycaster::RaycastTop(e.position);
     r.data.pointerPress = r.press.Get();
     r.data.rawPointerPress = r.rawPress.Get();
     r.data.pointerDrag = r.drag.Get();

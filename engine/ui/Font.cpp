@@ -108,7 +108,16 @@ bool Font::Place(int w, int h, int& x, int& y) {
     return true;
 }
 
+namespace {
+uint64_t gAtlasClears = 0;
+}  // namespace
+
+uint64_t Font::atlasClears() {
+    return gAtlasClears;
+}
+
 void Font::ClearAtlas() {
+    ++gAtlasClears;
     _glyphs.clear();
     _shelfX = _shelfY = 1;
     _shelfHeight = 0;

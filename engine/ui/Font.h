@@ -54,6 +54,8 @@ public:
     TextureId atlas() const { return _atlas; }
     /// Bumped whenever the atlas is cleared, so cached layouts know to rebuild.
     uint32_t atlasGeneration() const { return _generation; }
+    /// Moves on whenever any face's atlas is cleared.
+    static uint64_t atlasClears();
     /// The file it came from.
     const std::string& path() const { return _path; }
 

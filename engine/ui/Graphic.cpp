@@ -68,6 +68,19 @@ void Graphic::SetRaycastTarget(bool v) {
     _raycastTarget = v;
 }
 
+void Graphic::SetTint(const Color& c) {
+    if (std::memcmp(&c, &_tint, sizeof c) != 0) TellCanvas();
+    _tint = c;
+}
+
+void Graphic::TellCanvas() {
+    // Only an element with a rectangle draws; one not on an object yet has no canvas (and its rectangle is
+    // not looked up, so none is kept for it before it is placed).
+    if (!gameObject()) return;
+    if (const RectTransform* rt = rectTransform())
+        if (Canvas* c = rt->keptCanvas()) c->MarkChanged(rt);
+}
+
 void Graphic::SetColor(const Color& c) {
     if (std::memcmp(&c, &_color, sizeof c) != 0) SetMeshDirty();
     _color = c;

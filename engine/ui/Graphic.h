@@ -63,7 +63,7 @@ public:
     virtual void SetColor(const Color& c);
     /// A multiplier of the colour set by state feedback (buttons), white when untouched.
     const Color& tint() const { return _tint; }
-    void SetTint(const Color& c) { _tint = c; }
+    void SetTint(const Color& c);
     /// Whether pointer hits stop on this element.
     bool raycastTarget() const { return _raycastTarget; }
     void SetRaycastTarget(bool v);
@@ -86,6 +86,8 @@ public:
     uint64_t cachedMeshBuild() const { return _meshBuild; }
     /// The pixels the canvas system drew for this element last.
     GraphicPixels& pixels() { return _pixels; }
+    /// Whether MeshSourcesHeard holds (asked by the canvas system of the elements it draws).
+    bool meshSourcesHeard() const { return MeshSourcesHeard(); }
 
     // Final: the kept canvas trees rely on hearing every graphic wake and sleep.
     void OnEnable() final;
@@ -93,12 +95,21 @@ public:
 
 protected:
     /// Every setter that changes what PopulateMesh builds calls this.
-    void SetMeshDirty() { ++_meshVersion; }
+    void SetMeshDirty() {
+        ++_meshVersion;
+        TellCanvas();
+    }
     /// Whether something the mesh is made of besides the element's own fields changed since the mesh was
     /// built (a text's glyph atlas).
     virtual bool MeshSourcesChanged() const { return false; }
+    /// Whether every change MeshSourcesChanged looks for is heard without asking it: by this element's
+    /// canvas or by a stamp the canvas system reads (the glyph atlases' generations).
+    virtual bool MeshSourcesHeard() const { return true; }
 
 private:
+    /// Tells the canvas above that this element draws differently now.
+    void TellCanvas();
+
     // What a frame reads of every element comes first, together: the tint, the kept mesh's keys, the
     // pixels' keys.
     Color _tint = Color::white();

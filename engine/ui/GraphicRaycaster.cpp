@@ -44,13 +44,13 @@ const GraphicRaycaster* CanvasReceivesInput(const Canvas* c) {
     return r && r->isActiveAndEnabled() && c->isActiveAndEnabled() ? r : nullptr;
 }
 
-std::vector<RaycastResult> Cast(Vector2 screen, const Canvas* only) {
+/// Hands every graphic under a screen point to take, top-most first, until take returns false.
+template <typename Take>
+void Cast(Vector2 screen, const Canvas* only, Take&& take) {
     Canvas::UpdateCanvases();
     LayoutGroup::UpdateAll();
     static std::vector<CanvasLayer> layers;  // kept with their items' room from one event to the next
     Canvas::BuildLayers(layers, CanvasWalk::Raycasting);
-    std::vector<RaycastResult> out;
-    out.reserve(4);
     // Items come in runs of the same canvas: its raycaster is looked up once per run.
     const Canvas* asked = nullptr;
     const GraphicRaycaster* raycaster = nullptr;
@@ -81,9 +81,18 @@ std::vector<RaycastResult> Cast(Vector2 screen, const Canvas* only) {
             r.depth = i;
             r.sortingOrder = l->canvas->sortingOrder;
             r.screenPosition = screen;
-            out.push_back(r);
+            if (!take(r)) return;
         }
     }
+}
+
+std::vector<RaycastResult> CastAll(Vector2 screen, const Canvas* only) {
+    std::vector<RaycastResult> out;
+    out.reserve(4);
+    Cast(screen, only, [&](const RaycastResult& r) {
+        out.push_back(r);
+        return true;
+    });
     return out;
 }
 
@@ -98,11 +107,20 @@ GraphicRaycaster::~GraphicRaycaster() {
 }
 
 std::vector<RaycastResult> GraphicRaycaster::Raycast(Vector2 screenPoint) const {
-    return Cast(screenPoint, FindCanvasAbove(transform()));
+    return CastAll(screenPoint, FindCanvasAbove(transform()));
 }
 
 std::vector<RaycastResult> GraphicRaycaster::RaycastAll(Vector2 screenPoint) {
-    return Cast(screenPoint, nullptr);
+    return CastAll(screenPoint, nullptr);
+}
+
+RaycastResult GraphicRaycaster::RaycastTop(Vector2 screenPoint) {
+    RaycastResult top;
+    Cast(screenPoint, nullptr, [&](const RaycastResult& r) {
+        top = r;
+        return false;
+    });
+    return top;
 }
 
 }  // namespace Engine

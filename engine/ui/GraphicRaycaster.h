@@ -21,6 +21,9 @@ public:
     std::vector<RaycastResult> Raycast(Vector2 screenPoint) const;
     /// Every graphic of every canvas under a screen point, top-most first (what the event system uses).
     static std::vector<RaycastResult> RaycastAll(Vector2 screenPoint);
+    /// The top-most graphic of every canvas under a screen point, or an empty result (what the event system
+    /// routes by: the walk stops at it).
+    static RaycastResult RaycastTop(Vector2 screenPoint);
 };
 
 }  // namespace Engine

@@ -139,21 +139,44 @@ std::vector<H*> HandlersOn(const GameObject* go) {
     return out;
 }
 
+/// Whether an object, active, has an enabled H handler.
+template <typename H>
+bool HasHandler(const GameObject* go) {
+    if (!go || !go->activeInHierarchy()) return false;
+    for (const auto& c : go->components())
+        if (HandlerOf<H>(c.get()) && c->enabled()) return true;
+    return false;
+}
+
 /// The first object at or above go that has an H handler.
 template <typename H>
 GameObject* FindHandlerAbove(GameObject* go) {
     for (Transform* t = go ? go->transform() : nullptr; t; t = t->parent())
-        if (!HandlersOn<H>(t->gameObject()).empty()) return t->gameObject();
+        if (HasHandler<H>(t->gameObject())) return t->gameObject();
     return nullptr;
 }
 
 /// Calls every H handler of an object; false when it has none.
 template <typename H>
 bool ExecuteOn(GameObject* go, const std::function<void(H*)>& call) {
-    const auto handlers = HandlersOn<H>(go);
-    for (H* h : handlers)
-        call(h);
-    return !handlers.empty();
+    // The handlers are listed before any is called, as a call may add or remove components. A pointer's
+    // every move calls one drag handler: a few are listed in place rather than in a new vector each time.
+    constexpr size_t kInPlace = 4;
+    H* first[kInPlace];
+    std::vector<H*> rest;
+    size_t count = 0;
+    if (go && go->activeInHierarchy())
+        for (const auto& c : go->components())
+            if (H* h = HandlerOf<H>(c.get()); h && c->enabled()) {
+                if (count < kInPlace)
+                    first[count] = h;
+                else
+                    rest.push_back(h);
+                ++count;
+            }
+    for (size_t i = 0; i < count; ++i)
+        call(i < kInPlace ? first[i] : rest[i - kInPlace]);
+    return count > 0;
 }
 
 /// A list of listeners taking one value (slider values, scroll positions).

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasTree.h"
 
 namespace Engine {
@@ -116,7 +117,22 @@ void RectTransform::RefreshLayout() {
     RefreshChildren();
 }
 
+uint64_t RectTransform::shapesVersion() {
+    return gShapesVersion;
+}
+
+Canvas* RectTransform::keptCanvas() const {
+    if (_canvasHierarchy != Transform::hierarchyVersion() || _canvasCanvases != Canvas::canvasesVersion()) {
+        _canvas = FindCanvasAbove(this);
+        _canvasHierarchy = Transform::hierarchyVersion();
+        _canvasCanvases = Canvas::canvasesVersion();
+    }
+    return _canvas;
+}
+
 void RectTransform::OnTransformChanged() {
+    // The canvas system reuses a layer whole while its canvas hears of no change.
+    if (Canvas* c = keptCanvas()) c->MarkChanged(this);
     // The kept canvas trees leave out what is scaled flat, so they hear when that starts or stops.
     const Vector3& scale = localScale();
     if (const bool flat = std::fabs(scale.x) < 1e-6f || std::fabs(scale.y) < 1e-6f; flat != _flat) {

@@ -6,6 +6,8 @@
 
 namespace Engine {
 
+class Canvas;
+
 /// The two axes of a rectangle.
 enum class RectAxis { Horizontal = 0, Vertical = 1 };
 
@@ -49,6 +51,11 @@ public:
 
     /// Re-places this rectangle and its whole subtree from their anchored positions (after size changes).
     void RefreshLayout();
+    /// Moves on whenever any rectangle's anchors, pivot or size change (the rectangles below it follow).
+    static uint64_t shapesVersion();
+    /// The nearest canvas at or above, kept while the hierarchy and the set of canvases hold: every change
+    /// of this rectangle tells it.
+    Canvas* keptCanvas() const;
 
 protected:
     void OnTransformChanged() override;
@@ -79,6 +86,8 @@ private:
     // The lossy scale as last worked out, at the version it came from.
     mutable Vector3 _lossyScale;
     mutable uint64_t _lossyVersion = 0;
+    mutable Canvas* _canvas = nullptr;
+    mutable uint64_t _canvasHierarchy = 0, _canvasCanvases = 0;
 };
 
 }  // namespace Engine

@@ -59,6 +59,7 @@ public:
 
 protected:
     bool MeshSourcesChanged() const override;
+    bool MeshSourcesHeard() const override { return _font || _text.empty(); }
 
 private:
     /// Stores a field the mesh is made of, marking the mesh stale when it differs.

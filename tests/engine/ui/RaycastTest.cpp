@@ -27,6 +27,38 @@ TEST_F(RaycastTest, TopMostGraphicWins) {
     EXPECT_TRUE(GraphicRaycaster::RaycastAll(ScreenAt({150, 0})).empty());
 }
 
+TEST_F(RaycastTest, TheTopHitIsTheFirstOfAllHits) {
+    // Two canvases, overlapping elements, one not a target, one behind a group that lets the pointer through:
+    // the walk that stops at the first hit finds what the full list puts first, or nothing where it is empty.
+    Image* back = AddImage(root, "Back", {0.5f, 0.5f}, {400, 400});
+    AddImage(root, "Front", {0.5f, 0.5f}, {200, 200}, {100, 0});
+    AddImage(root, "Ghost", {0.5f, 0.5f}, {100, 100}, {-150, 0})->SetRaycastTarget(false);
+    AddImage(root, "Through", {0.5f, 0.5f}, {100, 100}, {0, 150})
+        ->gameObject()
+        ->AddComponent<CanvasGroup>()
+        ->SetBlocksRaycasts(false);
+    GameObject* over = CreateUiObject("Over");
+    over->AddComponent<Canvas>()->sortingOrder = 3;
+    over->AddComponent<GraphicRaycaster>();
+    AddImage(over->transform(), "Badge", {0.5f, 0.5f}, {60, 60}, {150, 0});
+    for (Vector2 at : {Vector2{0, 0}, Vector2{150, 0}, Vector2{-150, 0}, Vector2{0, 150}, Vector2{100, 0},
+                       Vector2{190, 190}, Vector2{400, 400}}) {
+        SCOPED_TRACE(testing::Message() << at.x << "," << at.y);
+        const auto all = GraphicRaycaster::RaycastAll(ScreenAt(at));
+        const RaycastResult top = GraphicRaycaster::RaycastTop(ScreenAt(at));
+        if (all.empty()) {
+            EXPECT_FALSE(top.isValid());
+            continue;
+        }
+        EXPECT_EQ(top.graphic, all.front().graphic);
+        EXPECT_EQ(top.gameObject, all.front().gameObject);
+        EXPECT_EQ(top.canvas, all.front().canvas);
+        EXPECT_EQ(top.depth, all.front().depth);
+        EXPECT_EQ(top.sortingOrder, all.front().sortingOrder);
+    }
+    EXPECT_EQ(GraphicRaycaster::RaycastTop(ScreenAt({-150, 0})).graphic, back);  // the ghost takes no hit
+}
+
 TEST_F(RaycastTest, GroupThatDoesNotBlockLetsThePointerThrough) {
     int clicks = 0;
     AddButton(root, "Button", {300, 120}, {0, 0}, &clicks);
