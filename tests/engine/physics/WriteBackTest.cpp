@@ -117,29 +117,34 @@ TEST_F(WriteBackTest, EveryWayOfMovingATransformReachesBulletByTheNextStep) {
         Step(300);
         ASSERT_TRUE(route == Route::Move || body->IsSleeping());
         const Vector3 shift{0, 0, 3};
-        switch (route) {
-            case Route::Own:
-                body->transform()->SetPosition(body->transform()->position() + shift);
-                break;
-            case Route::Parent:
-            case Route::StaticParent:
-                holder->transform()->SetPosition(shift);
-                break;
-            case Route::StaticOwn:
-                post->transform()->SetPosition(post->transform()->position() + shift);
-                break;
-            case Route::Move:
-                body->MovePosition(body->position() + shift);
-                break;
-        }
-        Step();
-        if (route == Route::StaticOwn || route == Route::StaticParent) {
-            RaycastHit hit;
-            ASSERT_TRUE(Physics::Raycast({-4, 0.5f, 10}, {0, 0, -1}, 20, Physics::AllLayers, &hit));
-            EXPECT_NEAR(hit.point.z, 3.5f, 1e-3f) << "the post's near face, where its transform now is";
-        } else {
-            EXPECT_NEAR(body->position().z, 3, 1e-3f);
-            EXPECT_LT(Drift(body), 1e-4f);
+        // Twice: the first change's news must not leave the transform deaf to the second.
+        for (int move = 1; move <= 2; ++move) {
+            switch (route) {
+                case Route::Own:
+                    body->transform()->SetPosition(body->transform()->position() + shift);
+                    break;
+                case Route::Parent:
+                case Route::StaticParent:
+                    holder->transform()->SetPosition(shift * static_cast<float>(move));
+                    break;
+                case Route::StaticOwn:
+                    post->transform()->SetPosition(post->transform()->position() + shift);
+                    break;
+                case Route::Move:
+                    body->MovePosition(body->position() + shift);
+                    break;
+            }
+            Step();
+            const float z = 3.0f * static_cast<float>(move);
+            if (route == Route::StaticOwn || route == Route::StaticParent) {
+                RaycastHit hit;
+                ASSERT_TRUE(Physics::Raycast({-4, 0.5f, 10}, {0, 0, -1}, 20, Physics::AllLayers, &hit));
+                EXPECT_NEAR(hit.point.z, z + 0.5f, 1e-3f)
+                    << "the post's near face, where its transform now is";
+            } else {
+                EXPECT_NEAR(body->position().z, z, 1e-3f);
+                EXPECT_LT(Drift(body), 1e-4f);
+            }
         }
     }
 }
