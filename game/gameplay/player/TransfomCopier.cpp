@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
 
 namespace DEV::Scripts::Gameplay::Characters {
 
@@ -102,6 +103,13 @@ void TransfomCopier::CopyMovement() {
 }
 void TransfomCopier::CopyRotation() {
     CopyRotation(Engine::Time::deltaTime());
+}
+
+void TransfomCopier::Awake() {
+    // The follow mode is authored and never changes while running, so the other message would only ever
+    // return; the pass need not visit it.
+    Engine::World::Current()->SetQuiet(this, _physicMovement ? Engine::kMessageUpdate : Engine::kMessageFixedUpdate,
+                                       true);
 }
 
 void TransfomCopier::Update() {

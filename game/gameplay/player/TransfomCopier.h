@@ -34,6 +34,8 @@ public:
     void CopyMovement();
     void CopyRotation();
 
+    /// Leaves the message its settings do not follow on to the world's quiet list.
+    void Awake() override;
     /// Follows per frame unless on physics steps.
     void Update() override;
     /// Follows per physics step when asked to.
