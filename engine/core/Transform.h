@@ -12,6 +12,31 @@ namespace Engine {
 /// Which axes Rotate and Translate use.
 enum class Space { World, Self };
 
+class Transform;
+
+/// Hears of every change of one transform without reading it: the transform raises the watch's flag whenever
+/// its version moves, and when it is freed. A cache that rests on a transform keeps a watch inside itself,
+/// so asking whether it still holds costs no visit to the transform. Non-copyable; detaches when destroyed.
+class TransformWatch {
+public:
+    TransformWatch() = default;
+    ~TransformWatch() { Watch(nullptr); }
+    TransformWatch(const TransformWatch&) = delete;
+    TransformWatch& operator=(const TransformWatch&) = delete;
+
+    /// Watches t from now on, with the flag down (null stops watching and leaves the flag up). Reads t's
+    /// version, so that every later change of t reaches the watch.
+    void Watch(const Transform* t);
+    /// Whether the watched transform changed or was freed since Watch (up when nothing is watched).
+    bool changed() const { return _changed; }
+
+private:
+    friend class Transform;
+    const Transform* _watched = nullptr;
+    TransformWatch* _next = nullptr;  // the next watch of the same transform
+    bool _changed = true;
+};
+
 /// Position, rotation and scale relative to the parent; the hierarchy lives here.
 class Transform : public Component {
 public:
@@ -122,6 +147,7 @@ protected:
 private:
     friend class GameObject;
     friend class World;
+    friend class TransformWatch;
     // Which cached world values need recomputing; each is computed on first use, so a mesh that only draws
     // never pays for its world rotation, and only the transforms asked for a world-to-local get an inverse.
     static constexpr uint8_t kStaleMatrix = 1, kStaleRotation = 2, kStaleInverse = 4;
@@ -156,6 +182,7 @@ private:
     mutable bool _marked = false;
     mutable int8_t _plain = -1;  // IsPlain, once known
     uint64_t _version = 1;
+    mutable TransformWatch* _watches = nullptr;  // raised on every version move
 };
 
 }  // namespace Engine
