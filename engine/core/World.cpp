@@ -176,7 +176,12 @@ void World::CallPhase(PhaseList& list) {
     // Components lie all over the heap; asking for a few ahead hides most of the wait for their flags.
     constexpr size_t kAhead = 4;
     for (size_t i = 0; i < count; ++i) {
-        if (i + kAhead < count && !list.quiet[i + kAhead]) __builtin_prefetch(list.slots[i + kAhead]);
+        if (i + kAhead < count && !list.quiet[i + kAhead]) {
+            // The base classes fill most of a component's first cache line; its own fields start in the next.
+            const char* ahead = reinterpret_cast<const char*>(list.slots[i + kAhead]);
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + 64);
+        }
         if (list.quiet[i]) continue;
         Component* c = list.slots[i];
         if (c && c->_callable) (c->*Message)();
