@@ -31,15 +31,15 @@ private:
         const Engine::Transform* parent = nullptr;
     };
 
-
+    // Since the last frame that found nothing changed: the hierarchy's version then, and watches on the label
+    // and the camera. While the version holds and neither watch was raised, nothing compared has changed.
+    // First in the object: a resting label reads nothing else, and the pass fetches its first lines early.
+    bool _stillKnown = false;
+    uint64_t _stillHierarchy = 0;
+    Engine::TransformWatch _selfWatch, _cameraWatch;
     Engine::Handle<Engine::Transform> _mainCam;
     Facing _facing;
     bool _faced = false;
-    // Since the last frame that found nothing changed: the hierarchy's version then, and watches on the label
-    // and the camera. While the version holds and neither watch was raised, nothing compared has changed.
-    uint64_t _stillHierarchy = 0;
-    Engine::TransformWatch _selfWatch, _cameraWatch;
-    bool _stillKnown = false;
 };
 
 }  // namespace DEV::Scripts::CameraService

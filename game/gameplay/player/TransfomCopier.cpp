@@ -20,9 +20,7 @@ float MoveTowards(float from, float to, float maxDelta) {
 }  // namespace
 
 TransfomCopier::FollowInputs TransfomCopier::CurrentInputs(float step) const {
-    const Engine::Transform* self = transform();
     return {Engine::Transform::hierarchyVersion(),
-            self,
             _transformToCopyPosition,
             step,
             _copyPositionType,

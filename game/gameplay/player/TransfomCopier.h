@@ -51,7 +51,6 @@ private:
     /// the same address.
     struct FollowInputs {
         uint64_t hierarchy = 0;
-        const Engine::Transform* self = nullptr;
         const Engine::Transform* source = nullptr;
         float step = 0;
         CopyType type = CopyType::Lerp;
@@ -63,6 +62,12 @@ private:
     /// Whether the last follow left the position as it was and its inputs still hold.
     bool StillResting(float step) const;
 
+    // The inputs of the last follow that left the position as it was: the same inputs would leave it again.
+    // Watching this object's and the source's transforms from the moment it came to rest. First in the
+    // object, before the settings the rest is checked against: the pass fetches its first lines early.
+    bool _resting = false;
+    Engine::TransformWatch _selfWatch, _sourceWatch;
+    FollowInputs _rested;
     bool _physicMovement = false;
     Engine::Transform* _transformToCopyPosition = nullptr;
     CopyType _copyPositionType = CopyType::Lerp;
@@ -74,11 +79,6 @@ private:
     Engine::Transform* _transformToCopyRotation = nullptr;
     Engine::Vector3 _rotationOffset;
     float _copyRotationSpeed = 5;
-    // The inputs of the last follow that left the position as it was: the same inputs would leave it again.
-    FollowInputs _rested;
-    bool _resting = false;
-    // Watching this object's and the source's transforms from the moment it came to rest.
-    Engine::TransformWatch _selfWatch, _sourceWatch;
 };
 
 }  // namespace DEV::Scripts::Gameplay::Characters
