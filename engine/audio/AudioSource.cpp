@@ -8,6 +8,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 
 namespace Engine {
 
@@ -43,6 +44,13 @@ void AudioListener::SetPause(bool paused) {
 AudioSource::~AudioSource() {
     StopVoice();
     std::erase(L().sources, this);
+}
+
+void AudioSource::RefreshQuiet() {
+    World* world = World::Current();
+    if (!world) return;
+    const bool busy = _playOnEnablePending || _state == State::Playing || _fadeDuration > 0;
+    world->SetQuiet(this, kMessageUpdate, !busy);
 }
 
 float AudioSource::HeardVolume() const {
@@ -82,18 +90,21 @@ void AudioSource::Play() {
     _time = 0;
     _state = State::Playing;
     StartVoice(0);
+    RefreshQuiet();
 }
 
 void AudioSource::Stop() {
     StopVoice();
     _state = State::Stopped;
     _time = 0;
+    RefreshQuiet();
 }
 
 void AudioSource::Pause() {
     if (_state != State::Playing) return;
     _state = State::Paused;
     if (_voice) AudioDevice::Current().Pause(_voice);
+    RefreshQuiet();
 }
 
 void AudioSource::UnPause() {
@@ -103,6 +114,7 @@ void AudioSource::UnPause() {
         AudioDevice::Current().Resume(_voice);
     else
         StartVoice(_time);
+    RefreshQuiet();
 }
 
 void AudioSource::SetTime(float seconds) {
@@ -119,12 +131,14 @@ void AudioSource::FadeVolume(float target, float seconds) {
     if (seconds <= 0) {
         _fadeDuration = 0;
         SetVolume(target);
+        RefreshQuiet();
         return;
     }
     _fadeFrom = _volume;
     _fadeTo = target;
     _fadeElapsed = 0;
     _fadeDuration = seconds;
+    RefreshQuiet();
 }
 
 void AudioSource::Advance(float seconds) {
@@ -157,12 +171,14 @@ void AudioSource::Update() {
         if (_playOnAwake && _clip && _state == State::Stopped) Play();
     }
     Advance(Time::unscaledDeltaTime());
+    RefreshQuiet();  // a clip or a fade may have ended
 }
 
 void AudioSource::OnEnable() {
     if (std::find(L().sources.begin(), L().sources.end(), this) == L().sources.end())
         L().sources.push_back(this);
     _playOnEnablePending = true;
+    RefreshQuiet();
 }
 
 void AudioSource::OnDisable() {

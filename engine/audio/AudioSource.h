@@ -65,6 +65,9 @@ private:
     void StartVoice(float offset);
     void StopVoice();
     float HeardVolume() const;
+    /// Tells the world whether Update has anything to do (a start due, playing or fading); an idle source
+    /// sits out the frame's pass.
+    void RefreshQuiet();
 
     std::shared_ptr<AudioClip> _clip;
     float _volume = 1.0f;

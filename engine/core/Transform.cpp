@@ -8,12 +8,44 @@
 
 namespace Engine {
 
-Transform::~Transform() = default;
+Transform::~Transform() {
+    for (TransformWatch* w = _watches; w; w = w->_next) {
+        w->_watched = nullptr;
+        w->_changed = true;
+    }
+}
+
+void TransformWatch::Watch(const Transform* t) {
+    if (t != _watched) {
+        if (_watched) {
+            TransformWatch** link = &_watched->_watches;
+            while (*link != this)
+                link = &(*link)->_next;
+            *link = _next;
+        }
+        _watched = t;
+        _next = nullptr;
+        if (t) {
+            _next = t->_watches;
+            t->_watches = this;
+        }
+    }
+    if (!t) {
+        _changed = true;
+        return;
+    }
+    // A marked transform hears nothing more from above until someone reads it; this read is that someone.
+    (void)t->version();
+    _changed = false;
+}
 
 void Transform::MarkDirty() {
     _stale = kStaleAll;
     ++_version;
-    if (_watcher) _watcher->TransformChanged(*this);
+    for (TransformWatch* w = _watches; w; w = w->_next) {
+        if (!w->_changed && w->_queue) w->_queue->push_back(w);
+        w->_changed = true;
+    }
     bool below = true;
     for (Transform* c : _children)
         if (!c->MarkFromAbove()) below = false;

@@ -14,14 +14,34 @@ enum class Space { World, Self };
 
 class Transform;
 
-/// Hears, as it happens, every change that moves a watched transform's version (its own or one above it),
-/// so a system that mirrors transforms visits the changed ones instead of asking each one every step.
-class TransformWatcher {
+/// Hears of every change of one transform without reading it: the transform raises the watch's flag whenever
+/// its version moves, and when it is freed. A cache that rests on a transform keeps a watch inside itself,
+/// so asking whether it still holds costs no visit to the transform. A watch given a queue also joins it
+/// each time its flag goes up, so a system that mirrors many transforms visits only those that moved.
+/// Non-copyable; detaches when destroyed.
+class TransformWatch {
 public:
-    virtual void TransformChanged(Transform& t) = 0;
+    TransformWatch() = default;
+    ~TransformWatch() { Watch(nullptr); }
+    TransformWatch(const TransformWatch&) = delete;
+    TransformWatch& operator=(const TransformWatch&) = delete;
 
-protected:
-    ~TransformWatcher() = default;
+    /// Watches t from now on, with the flag down (null stops watching and leaves the flag up). Reads t's
+    /// version, so that every later change of t reaches the watch.
+    void Watch(const Transform* t);
+    /// Whether the watched transform changed or was freed since Watch (up when nothing is watched).
+    bool changed() const { return _changed; }
+    /// The transform watched, or null (also once it was freed).
+    const Transform* watched() const { return _watched; }
+    /// Where the watch puts itself when its flag goes up while the transform lives (null: nowhere).
+    void SetQueue(std::vector<TransformWatch*>* queue) { _queue = queue; }
+
+private:
+    friend class Transform;
+    const Transform* _watched = nullptr;
+    TransformWatch* _next = nullptr;  // the next watch of the same transform
+    std::vector<TransformWatch*>* _queue = nullptr;
+    bool _changed = true;
 };
 
 /// Position, rotation and scale relative to the parent; the hierarchy lives here.
@@ -126,9 +146,6 @@ public:
     /// siblings: caches of what lies above a node (the interface's root canvases) or of child lists stay
     /// valid while it holds.
     static uint64_t hierarchyVersion();
-    /// The one watcher told of each version change of this transform, or null.
-    TransformWatcher* watcher() const { return _watcher; }
-    void SetWatcher(TransformWatcher* watcher) { _watcher = watcher; }
 
 protected:
     /// Called after the local pose or the parent changed (RectTransform and caches hook in here).
@@ -137,6 +154,7 @@ protected:
 private:
     friend class GameObject;
     friend class World;
+    friend class TransformWatch;
     // Which cached world values need recomputing; each is computed on first use, so a mesh that only draws
     // never pays for its world rotation, and only the transforms asked for a world-to-local get an inverse.
     static constexpr uint8_t kStaleMatrix = 1, kStaleRotation = 2, kStaleInverse = 4;
@@ -171,7 +189,7 @@ private:
     mutable bool _marked = false;
     mutable int8_t _plain = -1;  // IsPlain, once known
     uint64_t _version = 1;
-    TransformWatcher* _watcher = nullptr;
+    mutable TransformWatch* _watches = nullptr;  // raised on every version move
 };
 
 }  // namespace Engine

@@ -80,17 +80,11 @@ void World::EndConstruction() {
 }
 
 void World::OnComponentAdded(Component* c) {
-    if (c->_messages & kMessageFixedUpdate) {
-        c->_listIndex[0] = static_cast<int32_t>(_fixedList.size());
-        _fixedList.push_back(c);
-    }
-    if (c->_messages & kMessageUpdate) {
-        c->_listIndex[1] = static_cast<int32_t>(_updateList.size());
-        _updateList.push_back(c);
-    }
-    if (c->_messages & kMessageLateUpdate) {
-        c->_listIndex[2] = static_cast<int32_t>(_lateList.size());
-        _lateList.push_back(c);
+    for (int k = 0; k < 3; ++k) {
+        if (!(c->_messages & (1 << k))) continue;
+        c->_listIndex[k] = static_cast<int32_t>(_lists[k].slots.size());
+        _lists[k].slots.push_back(c);
+        _lists[k].quiet.push_back(0);
     }
     if (_constructionDepth > 0) {
         _constructed.push_back(c);
@@ -100,11 +94,10 @@ void World::OnComponentAdded(Component* c) {
 }
 
 void World::OnComponentRemoved(Component* c) {
-    std::vector<Component*>* lists[3] = {&_fixedList, &_updateList, &_lateList};
-    for (int i = 0; i < 3; ++i) {
-        if (c->_listIndex[i] >= 0) {
-            (*lists[i])[static_cast<size_t>(c->_listIndex[i])] = nullptr;
-            c->_listIndex[i] = -1;
+    for (int k = 0; k < 3; ++k) {
+        if (c->_listIndex[k] >= 0) {
+            _lists[k].slots[static_cast<size_t>(c->_listIndex[k])] = nullptr;
+            c->_listIndex[k] = -1;
             _listsDirty = true;
         }
     }
@@ -152,27 +145,57 @@ void World::RunPendingStarts() {
     _startQueue.clear();
 }
 
+namespace {
+/// The slot of a per-step message in Component::_listIndex and the world's lists, or -1.
+int ListIndexOf(ComponentMessage message) {
+    switch (message) {
+        case kMessageFixedUpdate: return 0;
+        case kMessageUpdate: return 1;
+        case kMessageLateUpdate: return 2;
+        default: return -1;  // the physics messages have no per-step list
+    }
+}
+}  // namespace
+
+void World::SetQuiet(Component* c, ComponentMessage message, bool quiet) {
+    const int k = ListIndexOf(message);
+    if (k < 0 || !c || c->_listIndex[k] < 0) return;
+    _lists[k].quiet[static_cast<size_t>(c->_listIndex[k])] = quiet ? 1 : 0;
+}
+
+bool World::IsQuiet(const Component* c, ComponentMessage message) const {
+    const int k = ListIndexOf(message);
+    return k >= 0 && c && c->_listIndex[k] >= 0 && _lists[k].quiet[static_cast<size_t>(c->_listIndex[k])];
+}
+
 template <void (Component::*Message)()>
-void World::CallPhase(std::vector<Component*>& list) {
-    // Components added during the pass wait for the next one; a flag changed during it counts when reached.
-    const size_t count = list.size();
+void World::CallPhase(PhaseList& list) {
+    // Components added during the pass wait for the next one; a flag or a quiet mark changed during it counts
+    // when reached. Indexing each time: a component added during the pass may move the arrays.
+    const size_t count = list.slots.size();
     // Components lie all over the heap; asking for a few ahead hides most of the wait for their flags.
     constexpr size_t kAhead = 4;
     for (size_t i = 0; i < count; ++i) {
-        if (i + kAhead < count) __builtin_prefetch(list[i + kAhead]);
-        Component* c = list[i];
+        if (i + kAhead < count && !list.quiet[i + kAhead]) {
+            // The base classes fill most of a component's first cache line; its own fields start in the next.
+            const char* ahead = reinterpret_cast<const char*>(list.slots[i + kAhead]);
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + 64);
+        }
+        if (list.quiet[i]) continue;
+        Component* c = list.slots[i];
         if (c && c->_callable) (c->*Message)();
     }
 }
 
 void World::RunFixedUpdate() {
-    CallPhase<&Component::FixedUpdate>(_fixedList);
+    CallPhase<&Component::FixedUpdate>(_lists[0]);
 }
 void World::RunUpdate() {
-    CallPhase<&Component::Update>(_updateList);
+    CallPhase<&Component::Update>(_lists[1]);
 }
 void World::RunLateUpdate() {
-    CallPhase<&Component::LateUpdate>(_lateList);
+    CallPhase<&Component::LateUpdate>(_lists[2]);
 }
 
 void World::QueueDestroy(GameObject* object) {
@@ -256,11 +279,19 @@ void World::Release(GameObject* object) {
 void World::CompactLists() {
     if (!_listsDirty) return;
     _listsDirty = false;
-    std::vector<Component*>* lists[3] = {&_fixedList, &_updateList, &_lateList};
     for (int k = 0; k < 3; ++k) {
-        std::erase(*lists[k], nullptr);
-        for (size_t i = 0; i < lists[k]->size(); ++i)
-            (*lists[k])[i]->_listIndex[k] = static_cast<int32_t>(i);
+        // The quiet marks move with their components.
+        PhaseList& list = _lists[k];
+        size_t kept = 0;
+        for (size_t i = 0; i < list.slots.size(); ++i) {
+            if (!list.slots[i]) continue;
+            list.slots[kept] = list.slots[i];
+            list.quiet[kept] = list.quiet[i];
+            list.slots[kept]->_listIndex[k] = static_cast<int32_t>(kept);
+            ++kept;
+        }
+        list.slots.resize(kept);
+        list.quiet.resize(kept);
     }
     std::erase(_startQueue, nullptr);
 }

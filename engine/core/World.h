@@ -49,6 +49,14 @@ public:
     /// The routine scheduler.
     RoutineScheduler& routines() { return _routines; }
 
+    /// Lets a component sit out one per-step message (kMessageFixedUpdate, kMessageUpdate or
+    /// kMessageLateUpdate) while that message would do nothing, so the pass does not touch it at all. Its
+    /// place in the pass is kept, and the component must end the quiet as soon as the message would do
+    /// something again. Ignored for a message the component's type does not declare.
+    void SetQuiet(Component* component, ComponentMessage message, bool quiet);
+    /// Whether a component sits out a per-step message.
+    bool IsQuiet(const Component* component, ComponentMessage message) const;
+
     // Phases, called by the frame loop.
     /// Runs Start on components that became enabled since the last call.
     void RunPendingStarts();
@@ -75,14 +83,21 @@ public:
     GameObject* Adopt(std::unique_ptr<GameObject> object);
 
 private:
+    /// One per-step message's components in the order they were added, with a quiet mark per slot kept
+    /// beside them, so a pass steps over quiet components without reading them.
+    struct PhaseList {
+        std::vector<Component*> slots;
+        std::vector<uint8_t> quiet;
+    };
     template <void (Component::*Message)()>
-    void CallPhase(std::vector<Component*>& list);
+    void CallPhase(PhaseList& list);
     void CompactLists();
     void DestroyTree(GameObject* object, bool sendMessages);
     void Release(GameObject* object);
 
     std::vector<std::unique_ptr<GameObject>> _objects;
-    std::vector<Component*> _fixedList, _updateList, _lateList, _startQueue;
+    PhaseList _lists[3];  // fixed, update, late: the order of Component::_listIndex
+    std::vector<Component*> _startQueue;
     std::vector<Component*> _constructed;
     std::vector<ObjectId> _destroyObjects;
     std::vector<ObjectId> _destroyComponents;

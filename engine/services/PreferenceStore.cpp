@@ -66,10 +66,21 @@ PreferenceStore::PreferenceStore(std::string path)
     Load();
 }
 
-// The writer finishes what it was handed before it goes, so no write of this store outlives it.
-PreferenceStore::~PreferenceStore() = default;
+// The writer finishes what it was handed before it goes, so no write of this store outlives it. A store that
+// goes (the shared one closed or moved to another data dir) counts as a change: whatever was read from it
+// may read differently from the store opened next.
+PreferenceStore::~PreferenceStore() {
+    ++_changeCount;
+}
+
+void PreferenceStore::Changed() {
+    _dirty = true;
+    ++_changeCount;
+}
 
 void PreferenceStore::Load() {
+    // Whatever the file holds, it replaces what was there.
+    ++_changeCount;
     _entries.clear();
     _dirty = false;
     const FileReadResult main = AtomicFile::Read(_path);
@@ -115,7 +126,7 @@ void PreferenceStore::Store(std::string_view key, PreferenceValue value) {
     const auto it = _entries.find(key);
     if (it == _entries.end()) {
         _entries.emplace(std::string(key), std::move(value));
-        _dirty = true;
+        Changed();
         return;
     }
     // Bitwise float comparison would call NaN changed forever; equal values need no write either way.
@@ -126,7 +137,7 @@ void PreferenceStore::Store(std::string_view key, PreferenceValue value) {
              : it->second == value);
     if (same) return;
     it->second = std::move(value);
-    _dirty = true;
+    Changed();
 }
 
 void PreferenceStore::SetInt(std::string_view key, int32_t value) {
@@ -149,13 +160,13 @@ void PreferenceStore::DeleteKey(std::string_view key) {
     const auto it = _entries.find(key);
     if (it == _entries.end()) return;
     _entries.erase(it);
-    _dirty = true;
+    Changed();
 }
 
 void PreferenceStore::DeleteAll() {
     // Even an empty store must reach the disk, or the old keys would come back on the next start.
     _entries.clear();
-    _dirty = true;
+    Changed();
 }
 
 bool PreferenceStore::Save() {

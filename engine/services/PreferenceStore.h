@@ -82,6 +82,10 @@ public:
     /// Parses a store's JSON text; false (with the reason) when it is not a valid store.
     static bool ParseText(std::string_view text, PreferenceEntries& out, std::string* error = nullptr);
 
+    /// Moves on every change of any store's entries and whenever a store is opened or closed, so a value read
+    /// from the shared store holds while this count does (per-frame readers keep their value against it).
+    static uint64_t ChangeCount() { return _changeCount; }
+
     /// The game's store in the data dir, opened on first use and reopened when the data dir changes.
     static PreferenceStore& Shared();
     /// Saves and closes the shared store, returning once the disk has everything (shutdown, a change of data
@@ -93,11 +97,14 @@ private:
     template <typename T>
     const T* Find(std::string_view key) const;
     void Store(std::string_view key, PreferenceValue value);
+    /// Marks the entries changed: dirty for the next write, and a new change count for every reader.
+    void Changed();
 
     std::string _path;
     PreferenceEntries _entries;
     bool _dirty = false;  // changed since the last copy handed to the writer
     std::unique_ptr<PreferenceWriter> _writer;
+    static inline uint64_t _changeCount = 1;
 };
 
 /// Static access to the shared store, for code that reads like the platform's player preferences.

@@ -16,9 +16,9 @@ void BillboardUI::Awake() {
 
 void BillboardUI::LateUpdate() {
     // While the hierarchy's version holds no transform was freed or replaced, so the label and camera that
-    // last compared equal are still alive and ours; the same versions of both mean they still would.
-    if (_stillKnown && _still.hierarchy == Engine::Transform::hierarchyVersion() &&
-        _still.camera->version() == _still.cameraVersion && _still.self->version() == _still.selfVersion)
+    // last compared equal are still ours; with neither changed since, they still would.
+    if (_stillKnown && !_selfWatch.changed() && !_cameraWatch.changed() &&
+        _stillHierarchy == Engine::Transform::hierarchyVersion())
         return;
     // A billboard woken in the same batch as the camera can miss it at Awake; pick it up once it is there.
     if (!_mainCam) Awake();
@@ -34,7 +34,9 @@ void BillboardUI::LateUpdate() {
         BitwiseEqual(now.cameraRotation, _facing.cameraRotation) &&
         BitwiseEqual(now.parentRotation, _facing.parentRotation) &&
         BitwiseEqual(now.localRotation, _facing.localRotation)) {
-        _still = {Engine::Transform::hierarchyVersion(), self, cam, self->version(), cam->version()};
+        _stillHierarchy = Engine::Transform::hierarchyVersion();
+        _selfWatch.Watch(self);
+        _cameraWatch.Watch(cam);
         _stillKnown = true;
         return;
     }

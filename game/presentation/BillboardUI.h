@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Transform.h"
 
 namespace Engine {
 class TypeRegistry;
@@ -30,21 +31,15 @@ private:
         const Engine::Transform* parent = nullptr;
     };
 
-    /// When the last frame found nothing changed: the label, the camera and their versions then, and the
-    /// hierarchy's. While they hold, nothing compared has changed.
-    struct Still {
-        uint64_t hierarchy = 0;
-        const Engine::Transform* self = nullptr;
-        const Engine::Transform* camera = nullptr;
-        uint64_t selfVersion = 0;
-        uint64_t cameraVersion = 0;
-    };
-
+    // Since the last frame that found nothing changed: the hierarchy's version then, and watches on the label
+    // and the camera. While the version holds and neither watch was raised, nothing compared has changed.
+    // First in the object: a resting label reads nothing else, and the pass fetches its first lines early.
+    bool _stillKnown = false;
+    uint64_t _stillHierarchy = 0;
+    Engine::TransformWatch _selfWatch, _cameraWatch;
     Engine::Handle<Engine::Transform> _mainCam;
     Facing _facing;
     bool _faced = false;
-    Still _still;
-    bool _stillKnown = false;
 };
 
 }  // namespace DEV::Scripts::CameraService

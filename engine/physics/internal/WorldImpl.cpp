@@ -155,10 +155,7 @@ WorldImpl::~WorldImpl() {
         if (c->own) RemoveFromWorld(*c->own);
         c->collider->_link = nullptr;
     }
-    for (auto& [t, w] : _watched)
-        if (Object::IsAlive(w->transformId) && w->transform->watcher() == w.get())
-            w->transform->SetWatcher(nullptr);
-    _watched.clear();
+    _watched.clear();  // each watch lets go of its transform, if that is still there
     _joints.clear();
     _bodies.clear();
     _colliders.clear();
@@ -861,13 +858,12 @@ void WorldImpl::Watch(Transform* t, BodyRecord* body, ColliderLink* link) {
     std::unique_ptr<WatchedTransform>& w = _watched[t];
     if (!w) {
         w = std::make_unique<WatchedTransform>();
-        w->changed = &_changed;
+        w->SetQueue(&_changed);
     }
     w->transform = t;
-    w->transformId = t->Id();
+    if (w->watched() != t) w->Watch(t);  // new, or left by a transform freed at the same address
     if (body) w->body = body;
     if (link) w->links.push_back(link);
-    t->SetWatcher(w.get());
 }
 
 void WorldImpl::Unwatch(Transform* t, BodyRecord* body, ColliderLink* link) {
@@ -877,10 +873,8 @@ void WorldImpl::Unwatch(Transform* t, BodyRecord* body, ColliderLink* link) {
     if (body && w.body == body) w.body = nullptr;
     if (link) EraseValue(w.links, link);
     if (w.body || !w.links.empty()) return;
-    if (w.queued) EraseValue(_changed, &w);
-    // Called from a component's destructor the transform may already be gone, and with it its pointer here.
-    if (Object::IsAlive(w.transformId) && w.transform->watcher() == &w) w.transform->SetWatcher(nullptr);
-    _watched.erase(it);
+    EraseValue(_changed, static_cast<TransformWatch*>(&w));
+    _watched.erase(it);  // the watch lets go of the transform, or finds it already gone
 }
 
 }  // namespace Engine::PhysicsDetail

@@ -49,19 +49,15 @@ public:
     void synchronizeMotionStates() override;
 };
 
-/// A transform the world mirrors (a body's or a collider's). The transform tells it of each change, and it
-/// queues itself once for the next sync, so the sync visits what moved instead of every record.
-struct WatchedTransform final : TransformWatcher {
+/// A transform the world mirrors (a body's or a collider's). Its watch joins the world's queue when the
+/// transform changes, so the sync visits what moved instead of every record.
+struct WatchedTransform final : TransformWatch {
     Transform* transform = nullptr;
-    ObjectId transformId;  // the transform may be gone before the last record on it lets go
     BodyRecord* body = nullptr;
     std::vector<ColliderLink*> links;
-    std::vector<WatchedTransform*>* changed = nullptr;  // the world's queue
-    bool queued = false;
-    void TransformChanged(Transform&) override {
-        if (queued) return;
-        queued = true;
-        changed->push_back(this);
+    /// Lowers the flag once the change was seen, while the transform lives.
+    void Rearm() {
+        if (watched() == transform) Watch(transform);
     }
 };
 
@@ -390,9 +386,9 @@ private:
     std::vector<ColliderLink*> _carried;                        // followers a body carries: its triggers and
                                                                 // the colliders of its compound's children
     std::unordered_map<const Transform*, std::unique_ptr<WatchedTransform>> _watched;
-    std::vector<WatchedTransform*> _changed;  // watched transforms changed since the last sync
-    std::vector<BodyRecord*> _moves;          // bodies with a pending MovePosition or MoveRotation
-    std::vector<BodyRecord*> _syncBodies;     // the next sync's bodies and followers, by serial
+    std::vector<TransformWatch*> _changed;  // watched transforms changed since the last sync
+    std::vector<BodyRecord*> _moves;        // bodies with a pending MovePosition or MoveRotation
+    std::vector<BodyRecord*> _syncBodies;   // the next sync's bodies and followers, by serial
     std::vector<ColliderLink*> _syncLinks;
     bool _syncAll = true;  // the next sync asks every record (after the followers were collected anew)
     std::vector<ColliderLink*> _colliderQueue;

@@ -35,8 +35,8 @@ void WorldImpl::SyncTransforms() {
     const bool readLayers = layers != _layersSeen;
     if (readLayers || _syncAll) {
         _syncAll = false;
-        for (WatchedTransform* w : _changed)
-            w->queued = false;
+        for (TransformWatch* w : _changed)
+            static_cast<WatchedTransform*>(w)->Rearm();
         _changed.clear();
         for (BodyRecord* rec : _moves)
             rec->moveQueued = false;
@@ -48,8 +48,9 @@ void WorldImpl::SyncTransforms() {
     } else if (!_changed.empty() || !_moves.empty()) {
         _syncBodies.clear();
         _syncLinks.clear();
-        for (WatchedTransform* w : _changed) {
-            w->queued = false;
+        for (TransformWatch* queued : _changed) {
+            auto* w = static_cast<WatchedTransform*>(queued);
+            w->Rearm();
             if (w->body) _syncBodies.push_back(w->body);
             for (ColliderLink* link : w->links)
                 if (link->follower) _syncLinks.push_back(link);

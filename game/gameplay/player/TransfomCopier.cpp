@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
 
 namespace DEV::Scripts::Gameplay::Characters {
 
@@ -19,12 +20,8 @@ float MoveTowards(float from, float to, float maxDelta) {
 }  // namespace
 
 TransfomCopier::FollowInputs TransfomCopier::CurrentInputs(float step) const {
-    const Engine::Transform* self = transform();
     return {Engine::Transform::hierarchyVersion(),
-            self,
             _transformToCopyPosition,
-            self->version(),
-            _transformToCopyPosition->version(),
             step,
             _copyPositionType,
             _positionOffset,
@@ -37,20 +34,20 @@ TransfomCopier::FollowInputs TransfomCopier::CurrentInputs(float step) const {
 bool TransfomCopier::StillResting(float step) const {
     using Engine::BitwiseEqual;
     const FollowInputs& r = _rested;
-    // The settings and the hierarchy first: while the hierarchy's version holds no transform was replaced or
-    // freed, so the transforms rested with are still this object's and the source, and alive.
-    return _resting && r.hierarchy == Engine::Transform::hierarchyVersion() &&
+    // While the hierarchy's version holds no transform was replaced or freed, so the transforms rested with
+    // are still this object's and the source; the watches say whether either changed since.
+    return _resting && !_selfWatch.changed() && !_sourceWatch.changed() &&
+           r.hierarchy == Engine::Transform::hierarchyVersion() &&
            r.source == _transformToCopyPosition && BitwiseEqual(r.step, step) &&
            r.type == _copyPositionType && BitwiseEqual(r.offset, _positionOffset) &&
            BitwiseEqual(r.speedX, _copyPositionSpeedX) && BitwiseEqual(r.speedY, _copyPositionSpeedY) &&
-           BitwiseEqual(r.speedZ, _copyPositionSpeedZ) && BitwiseEqual(r.rounding, _roundingMultiplayer) &&
-           r.self->version() == r.selfVersion && r.source->version() == r.sourceVersion;
+           BitwiseEqual(r.speedZ, _copyPositionSpeedZ) && BitwiseEqual(r.rounding, _roundingMultiplayer);
 }
 
 void TransfomCopier::CopyMovement(float step) {
     if (!_transformToCopyPosition) return;
     // A resting follower of a resting source (the bar over a sleeping enemy) would work out the very position
-    // it has and leave it; the versions say so without reading either world matrix.
+    // it has and leave it; the watches say so without visiting either transform.
     if (StillResting(step)) return;
     const Engine::Vector3 target = _transformToCopyPosition->position() + _positionOffset;
     Engine::Vector3 p = transform()->position();
@@ -84,8 +81,11 @@ void TransfomCopier::CopyMovement(float step) {
         _resting = false;
         return;
     }
-    // Nothing was written, so the inputs are still those it was worked out from.
+    // Nothing was written, so the inputs are still those it was worked out from; from here on the watches
+    // hear of any change of the two transforms.
     _rested = CurrentInputs(step);
+    _selfWatch.Watch(self);
+    _sourceWatch.Watch(_transformToCopyPosition);
     _resting = true;
 }
 
@@ -102,6 +102,13 @@ void TransfomCopier::CopyMovement() {
 }
 void TransfomCopier::CopyRotation() {
     CopyRotation(Engine::Time::deltaTime());
+}
+
+void TransfomCopier::Awake() {
+    // The follow mode is authored and never changes while running, so the other message would only ever
+    // return; the pass need not visit it.
+    Engine::World::Current()->SetQuiet(this, _physicMovement ? Engine::kMessageUpdate : Engine::kMessageFixedUpdate,
+                                       true);
 }
 
 void TransfomCopier::Update() {

@@ -23,7 +23,12 @@ void MetaManager::Construct(Save::GameSaveManager* gameSaveManager, UI::UIFacade
 }
 
 float MetaManager::IncomePerMinute() const {
-    return PlayerPrefs::GetFloat(Keys::IncomePerMinute, 0.0f);
+    if (_incomeReadAt != Engine::PreferenceStore::ChangeCount()) {
+        _incomeRead = PlayerPrefs::GetFloat(Keys::IncomePerMinute, 0.0f);
+        // Taken after the read: opening the store on first use is a change of its own.
+        _incomeReadAt = Engine::PreferenceStore::ChangeCount();
+    }
+    return _incomeRead;
 }
 
 void MetaManager::SetIncomePerMinute(float value) {

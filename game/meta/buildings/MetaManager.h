@@ -89,6 +89,10 @@ private:
     UI::UIFacade* _uiFacade = nullptr;
     std::vector<MetaBuilding*> _metaBuildings;
     MetaBuilding* _selectedMetaBuilding = nullptr;
+    // The income as last read and the store's change count it was read at: the income is asked for every
+    // frame and changes only with a purchase, so the key is looked up again only after the store changed.
+    mutable float _incomeRead = 0.0f;
+    mutable uint64_t _incomeReadAt = 0;
 };
 
 }  // namespace DEV::Scripts::Meta

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
@@ -131,6 +134,61 @@ TEST_P(AudioSourceTest, ListenerPauseHoldsEverySourceAndPlayOnAwakeStarts) {
     // Deactivating stops it; changing the clip stops it.
     music->SetClip(Tone(0.2f));
     EXPECT_FALSE(music->isPlaying());
+}
+
+// An idle source sits out the frame's pass; every way of giving it something to do must bring it back, or it
+// would hold still where it should play, resume or fade.
+TEST_P(AudioSourceTest, AnIdleSourceSitsOutTheFrameUntilSomethingGivesItWork) {
+    struct WakeCase {
+        const char* name;
+        std::function<void(AudioSource&)> wake;
+        std::function<void(AudioSource&)> check;  // after 12 frames, 0.2 s
+    };
+    const std::vector<WakeCase> cases = {
+        {"Play", [](AudioSource& a) { a.Play(); },
+         [](AudioSource& a) {
+             EXPECT_TRUE(a.isPlaying());
+             EXPECT_NEAR(a.time(), 0.2f, 0.02f);
+         }},
+        {"UnPause", [](AudioSource& a) { a.UnPause(); },
+         [](AudioSource& a) {
+             EXPECT_TRUE(a.isPlaying());
+             EXPECT_NEAR(a.time(), 0.3f, 0.02f);  // 0.1 s before the pause
+         }},
+        {"a fade while stopped", [](AudioSource& a) { a.FadeVolume(0.2f, 0.1f); },
+         [](AudioSource& a) {
+             EXPECT_FLOAT_EQ(a.volume(), 0.2f);
+             EXPECT_FALSE(a.isFading());
+         }},
+        {"enabled again with play on awake",
+         [](AudioSource& a) {
+             a.SetPlayOnAwake(true);
+             a.SetEnabled(false);
+             a.SetEnabled(true);
+         },
+         [](AudioSource& a) { EXPECT_TRUE(a.isPlaying()); }},
+    };
+    for (const WakeCase& c : cases) {
+        source->SetVolume(1.0f);
+        source->SetPlayOnAwake(false);
+        source->Stop();
+        if (std::string(c.name) == "UnPause") {
+            source->Play();
+            loop.RunFrames(6);
+            source->Pause();
+        }
+        loop.RunFrames(5);
+        EXPECT_TRUE(world.IsQuiet(source, kMessageUpdate)) << c.name << ": idle but still called";
+        c.wake(*source);
+        loop.RunFrames(12);
+        SCOPED_TRACE(c.name);
+        c.check(*source);
+    }
+    // A one-shot that reaches its end has nothing more to do.
+    source->Play();
+    loop.RunFrames(66);
+    EXPECT_FALSE(source->isPlaying());
+    EXPECT_TRUE(world.IsQuiet(source, kMessageUpdate));
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, AudioSourceTest, ::testing::Values(false, true),

@@ -117,4 +117,63 @@ TEST(PhasePassTest, SwitchesFlippedDuringAPassCountWhenThePassReachesThem) {
     }
 }
 
+// A quiet component sits out one message while keeping its place: the marks are the world's, kept per slot,
+// so they must follow their components when the lists close up after a destroy, and a new component must
+// not inherit a mark left behind.
+TEST(PhasePassTest, AQuietComponentSitsOutOneMessageInItsPlaceUntilWoken) {
+    struct QuietCase {
+        std::string name;
+        std::function<void(Scene&)> before;  // after a first frame
+        std::function<void(Scene&)> during;  // done by A inside its Update of the frame under test
+        Journal frame;
+        Journal next;
+    };
+    World* w = nullptr;
+    const std::vector<QuietCase> cases = {
+        {"a quiet Update keeps LateUpdate", [&w](Scene& s) { w->SetQuiet(s.b, kMessageUpdate, true); }, nullptr,
+         {"AU", "CU", "DU", "AL", "BL", "CL", "DL"}, {"AU", "CU", "DU", "AL", "BL", "CL", "DL"}},
+        {"a quiet LateUpdate keeps Update", [&w](Scene& s) { w->SetQuiet(s.c, kMessageLateUpdate, true); },
+         nullptr, {"AU", "BU", "CU", "DU", "AL", "BL", "DL"}, {"AU", "BU", "CU", "DU", "AL", "BL", "DL"}},
+        {"woken in its own place", [&w](Scene& s) { w->SetQuiet(s.b, kMessageUpdate, true); },
+         [&w](Scene& s) { w->SetQuiet(s.b, kMessageUpdate, false); }, kAll, kAll},
+        {"quieted by an earlier one during the pass", nullptr,
+         [&w](Scene& s) { w->SetQuiet(s.c, kMessageUpdate, true); }, {"AU", "BU", "DU", "AL", "BL", "CL", "DL"},
+         {"AU", "BU", "DU", "AL", "BL", "CL", "DL"}},
+        {"the mark moves with its component when an earlier one is destroyed",
+         [&w](Scene& s) { w->SetQuiet(s.c, kMessageUpdate, true); },
+         [](Scene& s) { Destroy(s.b->gameObject()); }, {"AU", "BU", "DU", "AL", "BL", "CL", "DL"},
+         {"AU", "DU", "AL", "CL", "DL"}},
+        {"a component added after a quiet one went is not quiet",
+         [&w](Scene& s) {
+             w->SetQuiet(s.d, kMessageUpdate, true);
+             Destroy(s.d->gameObject());
+         },
+         [](Scene& s) { s.a->gameObject()->AddComponent<Step>(); }, {"AU", "BU", "CU", "AL", "BL", "CL", "DL"},
+         {"AU", "BU", "CU", "AU", "AL", "BL", "CL", "AL"}},
+    };
+    for (const QuietCase& c : cases) {
+        Time::ResetClock();
+        World world;
+        w = &world;
+        FrameLoop loop{world};
+        Scene s;
+        s.a = GameObject::Create("A")->AddComponent<Step>();
+        s.p = GameObject::Create("P");
+        s.b = GameObject::Create("B", s.p->transform())->AddComponent<Step>();
+        s.c = GameObject::Create("C")->AddComponent<Step>();
+        s.d = GameObject::Create("D")->AddComponent<Step>();
+        loop.RunFrames(1);
+        if (c.before) c.before(s);
+        if (c.during) s.a->action = [&s, &c] { c.during(s); };
+        Journal frame, next;
+        gJournal = &frame;
+        loop.RunFrames(1);
+        gJournal = &next;
+        loop.RunFrames(1);
+        gJournal = nullptr;
+        EXPECT_EQ(frame, c.frame) << c.name;
+        EXPECT_EQ(next, c.next) << c.name;
+    }
+}
+
 }  // namespace

@@ -5,6 +5,9 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <memory>
+#include <vector>
 #include <limits>
 
 #include "engine/core/Log.h"
@@ -234,6 +237,48 @@ TEST_F(PreferenceStoreTest, TheSharedStoreLivesInTheDataDirAndFollowsIt) {
     PlayerPrefs::DeleteKey("lastClaimedTime");
     PlayerPrefs::DeleteAll();
     EXPECT_FALSE(PlayerPrefs::HasKey("HealthBoost"));
+}
+
+// Readers keep values against the change count, so it must move with every change a read could see (the
+// store opened, closed or moved, a value set or removed) and may hold while nothing changed.
+TEST_F(PreferenceStoreTest, TheChangeCountMovesWithEveryChangeAReadCouldSee) {
+    struct CountCase {
+        const char* name;
+        std::function<void()> act;
+        bool moves;
+    };
+    std::unique_ptr<JbTest::TestDataDir> other;
+    const std::vector<CountCase> cases = {
+        {"opening the shared store", [] { PlayerPrefs::GetInt("n"); }, true},
+        {"a new key", [] { PlayerPrefs::SetFloat("f", 1.5f); }, true},
+        {"the same float again", [] { PlayerPrefs::SetFloat("f", 1.5f); }, false},
+        {"another float", [] { PlayerPrefs::SetFloat("f", 2.5f); }, true},
+        {"an int over the float", [] { PlayerPrefs::SetInt("f", 2); }, true},
+        {"the same int again", [] { PlayerPrefs::SetInt("f", 2); }, false},
+        {"a text", [] { PlayerPrefs::SetString("s", "a"); }, true},
+        {"another text", [] { PlayerPrefs::SetString("s", "b"); }, true},
+        {"reads and a save",
+         [] {
+             EXPECT_EQ(PlayerPrefs::GetString("s"), "b");
+             EXPECT_TRUE(PlayerPrefs::HasKey("f"));
+             EXPECT_TRUE(PlayerPrefs::Save());
+         },
+         false},
+        {"deleting a missing key", [] { PlayerPrefs::DeleteKey("missing"); }, false},
+        {"deleting a key", [] { PlayerPrefs::DeleteKey("s"); }, true},
+        {"deleting everything", [] { PlayerPrefs::DeleteAll(); }, true},
+        {"closing the shared store", [] { PreferenceStore::CloseShared(); }, true},
+        {"reopening it", [] { PlayerPrefs::GetInt("n"); }, true},
+        {"moving the data dir", [&other] { other = std::make_unique<JbTest::TestDataDir>(); }, true},
+        {"a store of its own", [this] { PreferenceStore own(dir.File("own.json")); }, true},
+    };
+    for (const CountCase& c : cases) {
+        const uint64_t before = PreferenceStore::ChangeCount();
+        c.act();
+        EXPECT_EQ(PreferenceStore::ChangeCount() != before, c.moves) << c.name;
+    }
+    other.reset();
+    Engine::DataDir::SetPath(dir.Path());
 }
 
 TEST_F(PreferenceStoreTest, AutosaveWritesPendingChangesAtMostOncePerInterval) {

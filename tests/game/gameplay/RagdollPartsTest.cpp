@@ -90,6 +90,31 @@ TEST_F(RagdollPartsTest, TheFollowerClosesAFifthOfTheGapPerStepAtSpeedTen) {
     EXPECT_NEAR(p.z, 0.5f, 1e-4f);
 }
 
+// Each follow mode is carried by one message and sits out the other; the frame loop must still move it.
+TEST_F(RagdollPartsTest, AFollowerFollowsOnTheMessageOfItsModeAndSitsOutTheOther) {
+    struct ModeCase {
+        const char* prefab;
+        Engine::ComponentMessage follows, sitsOut;
+    };
+    const std::vector<ModeCase> cases = {
+        {"test/player/Follower", Engine::kMessageUpdate, Engine::kMessageFixedUpdate},
+        {"test/player/StepFollower", Engine::kMessageFixedUpdate, Engine::kMessageUpdate},
+    };
+    for (const ModeCase& c : cases) {
+        GameObject* tree = Build(c.prefab);
+        ASSERT_TRUE(tree) << c.prefab;
+        Transform* rider = tree->transform()->Find("Rider");
+        auto* copier = rider->GetComponent<TransfomCopier>();
+        EXPECT_TRUE(World::Current()->IsQuiet(copier, c.sitsOut)) << c.prefab;
+        EXPECT_FALSE(World::Current()->IsQuiet(copier, c.follows)) << c.prefab;
+        tree->transform()->Find("Target")->SetPosition({10, -5, 2.5f});
+        rider->SetPosition({0, 0, 0});
+        loop->RunFrames(600);
+        EXPECT_LT(Vector3::Distance(rider->position(), Vector3{10, -5, 2.5f}), 1e-3f) << c.prefab;
+        DestroyImmediate(tree);
+    }
+}
+
 TEST_F(RagdollPartsTest, AFollowerUnderATurnedParentLandsWhereSetPositionPutsItAndRestsOnceCaughtUp) {
     GameObject* fromData = Build("test/player/Follower");
     ASSERT_TRUE(fromData);

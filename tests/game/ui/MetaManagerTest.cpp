@@ -2,7 +2,10 @@
 // coin balance, stored values that refuse negatives, and the purchase buttons' argument check.
 #include "game/meta/buildings/MetaManager.h"
 
+#include <functional>
+#include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/services/PreferenceStore.h"
 #include "tests/game/ui/UIFacadeScene.h"
@@ -55,6 +58,40 @@ TEST_F(MetaManagerTest, IncomeAccruesByGameTimeAndIsWithdrawnOnceOrTwice) {
     meta->WithdrawAccumulatedIncomeX2();
     EXPECT_NEAR(Coins() - coins, 37.6 + 75.2, 1e-4);
     EXPECT_FLOAT_EQ(meta->AccumulatedIncome(), 0.0f);
+}
+
+// The income is read once and kept while the store holds still; every way the stored income can change
+// underneath (another writer, a deletion, a wipe, the store moved to another data dir) must be seen.
+TEST_F(MetaManagerTest, TheKeptIncomeFollowsEveryChangeOfTheStore) {
+    Boot("Base");
+    MetaManager* meta = Meta();
+    ASSERT_TRUE(meta);
+    struct IncomeCase {
+        const char* name;
+        std::function<void()> change;
+        float income;
+    };
+    std::unique_ptr<JbTest::TestDataDir> elsewhere;
+    const std::vector<IncomeCase> cases = {
+        {"set through the store", [] { PlayerPrefs::SetFloat("IncomePerMinute", 12.0f); }, 12.0f},
+        {"set through the manager", [meta] { meta->SetIncomePerMinute(3.0f); }, 3.0f},
+        {"deleted", [] { PlayerPrefs::DeleteKey("IncomePerMinute"); }, 0.0f},
+        {"set again", [] { PlayerPrefs::SetFloat("IncomePerMinute", 6.0f); }, 6.0f},
+        {"wiped", [] { PlayerPrefs::DeleteAll(); }, 0.0f},
+        {"set before a move", [] { PlayerPrefs::SetFloat("IncomePerMinute", 9.0f); }, 9.0f},
+        {"the data dir moved to a fresh one", [&elsewhere] { elsewhere = std::make_unique<JbTest::TestDataDir>(); },
+         0.0f},
+        {"and back", [this] { Engine::DataDir::SetPath(dataDir.Path()); }, 9.0f},
+    };
+    for (const IncomeCase& c : cases) {
+        c.change();
+        EXPECT_FLOAT_EQ(meta->IncomePerMinute(), c.income) << c.name;
+        // And the frame's accrual uses it.
+        const float waiting = meta->AccumulatedIncome();
+        RunSeconds(6.0);
+        EXPECT_NEAR(meta->AccumulatedIncome() - waiting, c.income / 10.0f, 0.01f) << c.name;
+    }
+    elsewhere.reset();
 }
 
 TEST_F(MetaManagerTest, PurchaseButtonsRefuseAnUnknownTypeAndActOnNoBuildingYet) {
