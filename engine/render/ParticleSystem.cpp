@@ -6,6 +6,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 
 namespace Engine {
 
@@ -59,6 +60,7 @@ void ParticleSystem::Play(bool withChildren) {
         _time = 0;
         _rateCarry = 0;
         _burstFired.assign(_emission.bursts.size(), 0);
+        RefreshQuiet();
     }
     if (withChildren)
         for (Transform* child : transform()->children())
@@ -141,6 +143,7 @@ void ParticleSystem::EmitOne() {
     }
     _particles.push_back(p);
     CountLive();
+    if (_particles.size() == 1) RefreshQuiet();
 }
 
 void ParticleSystem::Simulate(float seconds) {
@@ -247,14 +250,26 @@ void ParticleSystem::OnDisable() {
     List().Remove(_slot);
 }
 
+void ParticleSystem::RefreshQuiet() {
+    World* world = World::Current();
+    if (!world) return;
+    const bool busy = _playing || _playOnEnablePending || !_particles.empty();
+    world->SetQuiet(this, kMessageUpdate, !busy);
+}
+
 void ParticleSystem::Update() {
-    // Stopped and empty, Simulate would change nothing: most systems wait so for their effect's moment.
-    if (!_playing && !_playOnEnablePending && _particles.empty()) return;
+    // Stopped and empty, Simulate would change nothing: most systems wait so for their effect's moment,
+    // out of the frame's pass until Play or Emit.
+    if (!_playing && !_playOnEnablePending && _particles.empty()) {
+        RefreshQuiet();
+        return;
+    }
     if (_playOnEnablePending) {
         _playOnEnablePending = false;
         if (_main.playOnAwake) Play(false);
     }
     Simulate(_main.useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
+    RefreshQuiet();
 }
 
 const std::vector<ParticleSystem*>& ParticleSystem::All() {

@@ -150,6 +150,9 @@ private:
     void EmitOne();
     // Counts this system in withParticles() while it holds particles; called after anything that adds or
     // removes them.
+    /// Takes the system out of the frame's Update while it has nothing to do (stopped, empty, nothing
+    /// pending), and back in as soon as it has.
+    void RefreshQuiet();
     void CountLive();
     float Random01();
     float Range(const MinMaxFloat& r) { return r.min + (r.max - r.min) * Random01(); }

@@ -127,11 +127,20 @@ TEST_F(ParticleSystemTest, ParticlesOfAStoppedSystemKeepAgingUntilTheyDie) {
     loop.RunSeconds(1.0);  // past their half-second lifetime
     EXPECT_EQ(ps->particleCount(), 0);
     EXPECT_TRUE(ps->isStopped());
+    EXPECT_TRUE(world.IsQuiet(ps, kMessageUpdate)) << "an idle system sits out the frame";
     // And one left idle plays again when asked, from its next update.
     ps->emission().bursts.push_back({0.0f, 6, 1, 0.1f});
     ps->Play();
     loop.RunFrames(1);
     EXPECT_EQ(ps->particleCount(), 6);
+    // Emit alone wakes one too.
+    ps->Stop(false, true);
+    loop.RunFrames(1);
+    ASSERT_TRUE(world.IsQuiet(ps, kMessageUpdate));
+    ps->Emit(2);
+    const float age = ps->particles()[0].age;
+    loop.RunFrames(2);
+    EXPECT_GT(ps->particles()[0].age, age);
 }
 
 TEST_F(ParticleSystemTest, PlayStartsChildSystems) {
