@@ -3,18 +3,27 @@
 #include "engine/render/RendererDrawList.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/render/Renderer.h"
 
 namespace Engine {
 
 namespace {
+/// A renderer's watch on its transform: it joins the moved list when the transform changes, so a frame
+/// visits the renderers that moved instead of asking every transform for its version.
+struct SlotWatch final : TransformWatch {
+    size_t slot = 0;
+};
+
 struct Arrays {
     std::vector<RendererBounds> bounds;
     std::vector<RendererLook> looks;
     CullBoxes boxes;
     std::vector<uint8_t> drawable;
     std::vector<uint64_t> movedAt;
+    std::vector<std::unique_ptr<SlotWatch>> watches;  // per slot, on the transform the last full check saw
+    std::vector<TransformWatch*> moved;               // watches raised since they were last looked at
     uint64_t updates = 0;
     uint64_t version = 0;
     // What the last full check saw; any change of them, or a renderer added or given another mesh, makes the
@@ -51,8 +60,10 @@ void RendererDrawList::Update() {
     const uint64_t now = ++a.updates;
     const uint64_t hierarchy = Transform::hierarchyVersion(), meshes = Mesh::changeCount();
     if (a.recheck || hierarchy != a.hierarchyVersion || meshes != a.meshChanges) {
+        a.moved.clear();  // every watch is set again below
         for (size_t i = 0; i < a.bounds.size(); ++i) {
             RendererBounds& entry = a.bounds[i];
+            a.watches[i]->Watch(entry.renderer->transform());
             const bool drawn = entry.mesh && !entry.mesh->indices().empty();
             a.drawable[i] = drawn ? 1 : 0;
             if (drawn && entry.Outdated()) {
@@ -65,14 +76,22 @@ void RendererDrawList::Update() {
         a.meshChanges = meshes;
         return;
     }
-    // The transforms' reads are independent of one another, so in this tight loop they overlap.
-    for (size_t i = 0; i < a.bounds.size(); ++i) {
+    // Only the renderers whose transforms moved since their watch was set.
+    for (TransformWatch* raised : a.moved) {
+        auto* watch = static_cast<SlotWatch*>(raised);
+        const size_t i = watch->slot;
         RendererBounds& entry = a.bounds[i];
+        if (watch->watched() != entry._transform) {
+            a.recheck = true;  // not the transform the boxes were made from: the next update checks all
+            continue;
+        }
+        watch->Watch(entry._transform);
         if (a.drawable[i] && entry._transform->version() != entry._transformVersion) {
             entry.Refresh(*entry._transform, a.looks[i], a.boxes, i);
             a.movedAt[i] = now;
         }
     }
+    a.moved.clear();
 }
 
 void RendererLook::Refresh(const Renderer& renderer) {
@@ -136,6 +155,10 @@ void RendererDrawList::Add(Renderer* renderer, const Mesh* mesh) {
     a.boxes.Add();
     a.drawable.push_back(0);
     a.movedAt.push_back(0);
+    auto watch = std::make_unique<SlotWatch>();
+    watch->slot = a.bounds.size() - 1;
+    watch->SetQueue(&a.moved);
+    a.watches.push_back(std::move(watch));  // set on the transform by the full check the add calls for
     a.recheck = true;
     ++a.version;
 }
@@ -151,6 +174,12 @@ void RendererDrawList::Remove(size_t slot) {
     a.drawable.pop_back();
     a.movedAt[slot] = a.movedAt.back();
     a.movedAt.pop_back();
+    std::erase(a.moved, static_cast<TransformWatch*>(a.watches[slot].get()));
+    if (slot + 1 < a.watches.size()) {
+        a.watches[slot] = std::move(a.watches.back());
+        a.watches[slot]->slot = slot;
+    }
+    a.watches.pop_back();
     ++a.version;
 }
 

@@ -88,8 +88,8 @@ public:
 
     /// Brings the world boxes, the model matrices and drawable() up to date; the render system calls it once
     /// per frame before culling. While no mesh changed, no transform changed parent or was replaced and no
-    /// renderer was added or given another mesh, it reads nothing but each drawn renderer's transform
-    /// version.
+    /// renderer was added or given another mesh, it visits only the renderers whose transforms raised their
+    /// watch since the last frame.
     static void Update();
     /// Counts the calls of Update.
     static uint64_t updates();

@@ -69,10 +69,17 @@ TEST_P(RendererDrawCacheTest, TheNextFrameDrawsTheChange) {
     GetParam().apply(s);
     s.loop.RunFrames(1);
     GetParam().check(s);
-    // Whatever the case, a drawn box is drawn where its transform is.
-    if (!s.View().instances.empty()) {
+    // Whatever the case, a drawn box is drawn where its transform is, and still after a further move: the
+    // news of the change must not leave the renderer deaf to the next one.
+    for (int frame = 0; frame < 2; ++frame) {
+        if (frame == 1) {
+            s.box->transform()->SetPosition(s.box->transform()->position() + Vector3{0.25f, 0, 0});
+            s.loop.RunFrames(1);
+        }
+        if (s.View().instances.empty()) break;
         const float* m = s.box->transform()->localToWorldMatrix().data();
-        EXPECT_EQ(std::vector<float>(m, m + 16), std::vector<float>(s.Drawn().model, s.Drawn().model + 16));
+        EXPECT_EQ(std::vector<float>(m, m + 16), std::vector<float>(s.Drawn().model, s.Drawn().model + 16))
+            << "frame " << frame;
     }
 }
 
