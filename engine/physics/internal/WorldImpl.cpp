@@ -497,9 +497,19 @@ void WorldImpl::CollectFollowers() {
         const bool onBodyObject =
             !l->own && l->home && l->gameObject == static_cast<BodyRecord*>(l->home)->rigidbody->gameObject();
         l->follower = !onBodyObject;
+        l->carried = false;
         if (onBodyObject) continue;
         _followers.push_back(l.get());
-        if (!l->own || l->body) _carried.push_back(l.get());
+        if (!l->own || l->body) {
+            _carried.push_back(l.get());
+            l->carried = true;
+        }
+    }
+    // Which queue each watched transform joins; the full sync this calls for empties both.
+    for (auto& [t, w] : _watched) {
+        const bool own = std::all_of(w->links.begin(), w->links.end(),
+                                     [](const ColliderLink* l) { return !l->follower || l->carried; });
+        w->SetQueue(own ? &_changedOwn : &_changed);
     }
 }
 
@@ -874,6 +884,7 @@ void WorldImpl::Unwatch(Transform* t, BodyRecord* body, ColliderLink* link) {
     if (link) EraseValue(w.links, link);
     if (w.body || !w.links.empty()) return;
     EraseValue(_changed, static_cast<TransformWatch*>(&w));
+    EraseValue(_changedOwn, static_cast<TransformWatch*>(&w));
     _watched.erase(it);  // the watch lets go of the transform, or finds it already gone
 }
 

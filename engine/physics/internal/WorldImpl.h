@@ -146,6 +146,7 @@ struct alignas(64) ColliderLink {
     bool dirty = true;
     bool queued = false;
     bool follower = false;  // placed from its own transform (in _followers)
+    bool carried = false;   // a follower its body carries (in _carried), placed by the write-back
     // The colliders this one ignores, cached from the global list (pair checks run often and must be cheap).
     mutable std::vector<uint64_t> ignores;
     mutable uint64_t ignoresVersion = 0;
@@ -387,8 +388,12 @@ private:
                                                                 // the colliders of its compound's children
     std::unordered_map<const Transform*, std::unique_ptr<WatchedTransform>> _watched;
     std::vector<TransformWatch*> _changed;  // watched transforms changed since the last sync
-    std::vector<BodyRecord*> _moves;        // bodies with a pending MovePosition or MoveRotation
-    std::vector<BodyRecord*> _syncBodies;   // the next sync's bodies and followers, by serial
+    // Watched transforms whose records the write-back itself brings up to date (bodies, the followers they
+    // carry, colliders on a body's object) queue here: what the write-back raised it lowers again at once,
+    // and what game code raised later waits for the next sync like the rest.
+    std::vector<TransformWatch*> _changedOwn;
+    std::vector<BodyRecord*> _moves;       // bodies with a pending MovePosition or MoveRotation
+    std::vector<BodyRecord*> _syncBodies;  // the next sync's bodies and followers, by serial
     std::vector<ColliderLink*> _syncLinks;
     bool _syncAll = true;  // the next sync asks every record (after the followers were collected anew)
     std::vector<ColliderLink*> _colliderQueue;

@@ -35,9 +35,11 @@ void WorldImpl::SyncTransforms() {
     const bool readLayers = layers != _layersSeen;
     if (readLayers || _syncAll) {
         _syncAll = false;
-        for (TransformWatch* w : _changed)
-            static_cast<WatchedTransform*>(w)->Rearm();
-        _changed.clear();
+        for (std::vector<TransformWatch*>* queue : {&_changed, &_changedOwn}) {
+            for (TransformWatch* w : *queue)
+                static_cast<WatchedTransform*>(w)->Rearm();
+            queue->clear();
+        }
         for (BodyRecord* rec : _moves)
             rec->moveQueued = false;
         _moves.clear();
@@ -45,17 +47,19 @@ void WorldImpl::SyncTransforms() {
             SyncBody(*owned, readLayers);
         for (ColliderLink* follower : _followers)
             SyncFollower(*follower, readLayers);
-    } else if (!_changed.empty() || !_moves.empty()) {
+    } else if (!_changed.empty() || !_changedOwn.empty() || !_moves.empty()) {
         _syncBodies.clear();
         _syncLinks.clear();
-        for (TransformWatch* queued : _changed) {
-            auto* w = static_cast<WatchedTransform*>(queued);
-            w->Rearm();
-            if (w->body) _syncBodies.push_back(w->body);
-            for (ColliderLink* link : w->links)
-                if (link->follower) _syncLinks.push_back(link);
+        for (std::vector<TransformWatch*>* queue : {&_changed, &_changedOwn}) {
+            for (TransformWatch* queued : *queue) {
+                auto* w = static_cast<WatchedTransform*>(queued);
+                w->Rearm();
+                if (w->body) _syncBodies.push_back(w->body);
+                for (ColliderLink* link : w->links)
+                    if (link->follower) _syncLinks.push_back(link);
+            }
+            queue->clear();
         }
-        _changed.clear();
         for (BodyRecord* rec : _moves) {
             rec->moveQueued = false;
             _syncBodies.push_back(rec);
@@ -199,6 +203,7 @@ void WorldImpl::WriteBack() {
     // Parents come before children, so a body's transform has its final version for this step once the
     // bodies above it are written: from then on only its own write can change it. A group no member of
     // which moved has nothing to write and nothing carried, so it is passed over without touching it.
+    const size_t raisedBefore = _changedOwn.size();
     if (_writeOrderDirty) {
         for (BodyRecord* rec : _writeOrder)
             WriteBackOne(*rec);
@@ -223,6 +228,10 @@ void WorldImpl::WriteBack() {
         }
         link.version = v;
     }
+    // Every record on the transforms the writes raised is up to date now.
+    for (size_t i = raisedBefore; i < _changedOwn.size(); ++i)
+        static_cast<WatchedTransform*>(_changedOwn[i])->Rearm();
+    _changedOwn.resize(raisedBefore);
 }
 
 void WorldImpl::Step(float dt) {
