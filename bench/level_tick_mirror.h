@@ -280,7 +280,8 @@ private:
             // Only the pose: the broadphase update of a moved trigger or static (finding its new pairs) is
             // work the engine does inside its timed tick, and the bare step does it too, in its own pass
             // over the bounding boxes.
-            if (!(c->getWorldTransform() == e->getWorldTransform())) c->setWorldTransform(e->getWorldTransform());
+            if (!(c->getWorldTransform() == e->getWorldTransform()))
+                c->setWorldTransform(e->getWorldTransform());
         }
         for (auto& [e, c] : _drives) {
             CopyJoint(*e, *c);

@@ -149,10 +149,14 @@ namespace {
 /// The slot of a per-step message in Component::_listIndex and the world's lists, or -1.
 int ListIndexOf(ComponentMessage message) {
     switch (message) {
-        case kMessageFixedUpdate: return 0;
-        case kMessageUpdate: return 1;
-        case kMessageLateUpdate: return 2;
-        default: return -1;  // the physics messages have no per-step list
+        case kMessageFixedUpdate:
+            return 0;
+        case kMessageUpdate:
+            return 1;
+        case kMessageLateUpdate:
+            return 2;
+        default:
+            return -1;  // the physics messages have no per-step list
     }
 }
 }  // namespace

@@ -37,11 +37,11 @@ bool TransfomCopier::StillResting(float step) const {
     // While the hierarchy's version holds no transform was replaced or freed, so the transforms rested with
     // are still this object's and the source; the watches say whether either changed since.
     return _resting && !_selfWatch.changed() && !_sourceWatch.changed() &&
-           r.hierarchy == Engine::Transform::hierarchyVersion() &&
-           r.source == _transformToCopyPosition && BitwiseEqual(r.step, step) &&
-           r.type == _copyPositionType && BitwiseEqual(r.offset, _positionOffset) &&
-           BitwiseEqual(r.speedX, _copyPositionSpeedX) && BitwiseEqual(r.speedY, _copyPositionSpeedY) &&
-           BitwiseEqual(r.speedZ, _copyPositionSpeedZ) && BitwiseEqual(r.rounding, _roundingMultiplayer);
+           r.hierarchy == Engine::Transform::hierarchyVersion() && r.source == _transformToCopyPosition &&
+           BitwiseEqual(r.step, step) && r.type == _copyPositionType &&
+           BitwiseEqual(r.offset, _positionOffset) && BitwiseEqual(r.speedX, _copyPositionSpeedX) &&
+           BitwiseEqual(r.speedY, _copyPositionSpeedY) && BitwiseEqual(r.speedZ, _copyPositionSpeedZ) &&
+           BitwiseEqual(r.rounding, _roundingMultiplayer);
 }
 
 void TransfomCopier::CopyMovement(float step) {
@@ -107,8 +107,8 @@ void TransfomCopier::CopyRotation() {
 void TransfomCopier::Awake() {
     // The follow mode is authored and never changes while running, so the other message would only ever
     // return; the pass need not visit it.
-    Engine::World::Current()->SetQuiet(this, _physicMovement ? Engine::kMessageUpdate : Engine::kMessageFixedUpdate,
-                                       true);
+    Engine::World::Current()->SetQuiet(
+        this, _physicMovement ? Engine::kMessageUpdate : Engine::kMessageFixedUpdate, true);
 }
 
 void TransfomCopier::Update() {

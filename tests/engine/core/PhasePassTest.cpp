@@ -130,25 +130,35 @@ TEST(PhasePassTest, AQuietComponentSitsOutOneMessageInItsPlaceUntilWoken) {
     };
     World* w = nullptr;
     const std::vector<QuietCase> cases = {
-        {"a quiet Update keeps LateUpdate", [&w](Scene& s) { w->SetQuiet(s.b, kMessageUpdate, true); }, nullptr,
-         {"AU", "CU", "DU", "AL", "BL", "CL", "DL"}, {"AU", "CU", "DU", "AL", "BL", "CL", "DL"}},
-        {"a quiet LateUpdate keeps Update", [&w](Scene& s) { w->SetQuiet(s.c, kMessageLateUpdate, true); },
-         nullptr, {"AU", "BU", "CU", "DU", "AL", "BL", "DL"}, {"AU", "BU", "CU", "DU", "AL", "BL", "DL"}},
+        {"a quiet Update keeps LateUpdate",
+         [&w](Scene& s) { w->SetQuiet(s.b, kMessageUpdate, true); },
+         nullptr,
+         {"AU", "CU", "DU", "AL", "BL", "CL", "DL"},
+         {"AU", "CU", "DU", "AL", "BL", "CL", "DL"}},
+        {"a quiet LateUpdate keeps Update",
+         [&w](Scene& s) { w->SetQuiet(s.c, kMessageLateUpdate, true); },
+         nullptr,
+         {"AU", "BU", "CU", "DU", "AL", "BL", "DL"},
+         {"AU", "BU", "CU", "DU", "AL", "BL", "DL"}},
         {"woken in its own place", [&w](Scene& s) { w->SetQuiet(s.b, kMessageUpdate, true); },
          [&w](Scene& s) { w->SetQuiet(s.b, kMessageUpdate, false); }, kAll, kAll},
-        {"quieted by an earlier one during the pass", nullptr,
-         [&w](Scene& s) { w->SetQuiet(s.c, kMessageUpdate, true); }, {"AU", "BU", "DU", "AL", "BL", "CL", "DL"},
+        {"quieted by an earlier one during the pass",
+         nullptr,
+         [&w](Scene& s) { w->SetQuiet(s.c, kMessageUpdate, true); },
+         {"AU", "BU", "DU", "AL", "BL", "CL", "DL"},
          {"AU", "BU", "DU", "AL", "BL", "CL", "DL"}},
         {"the mark moves with its component when an earlier one is destroyed",
          [&w](Scene& s) { w->SetQuiet(s.c, kMessageUpdate, true); },
-         [](Scene& s) { Destroy(s.b->gameObject()); }, {"AU", "BU", "DU", "AL", "BL", "CL", "DL"},
+         [](Scene& s) { Destroy(s.b->gameObject()); },
+         {"AU", "BU", "DU", "AL", "BL", "CL", "DL"},
          {"AU", "DU", "AL", "CL", "DL"}},
         {"a component added after a quiet one went is not quiet",
          [&w](Scene& s) {
              w->SetQuiet(s.d, kMessageUpdate, true);
              Destroy(s.d->gameObject());
          },
-         [](Scene& s) { s.a->gameObject()->AddComponent<Step>(); }, {"AU", "BU", "CU", "AL", "BL", "CL", "DL"},
+         [](Scene& s) { s.a->gameObject()->AddComponent<Step>(); },
+         {"AU", "BU", "CU", "AL", "BL", "CL", "DL"},
          {"AU", "BU", "CU", "AU", "AL", "BL", "CL", "AL"}},
     };
     for (const QuietCase& c : cases) {

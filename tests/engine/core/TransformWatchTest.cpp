@@ -39,14 +39,30 @@ TEST(TransformWatchTest, EveryChangeThatMovesTheVersionRaisesTheWatch) {
         std::function<void(Chain&)> change;
     };
     const std::vector<Case> cases = {
-        {"its own position", nullptr, [](Chain& c) { c.child->SetLocalPosition({0, 1, 0}); }},
-        {"its own rotation", nullptr, [](Chain& c) { c.child->SetLocalRotation(Quaternion::Euler(0, 30, 0)); }},
-        {"its own scale", nullptr, [](Chain& c) { c.child->SetLocalScale({2, 2, 2}); }},
-        {"the parent moves", nullptr, [](Chain& c) { c.parent->SetPosition({4, 0, 0}); }},
-        {"the grandparent turns", nullptr, [](Chain& c) { c.grand->SetRotation(Quaternion::Euler(10, 0, 0)); }},
+        {"its own position", nullptr,
+         [](Chain& c) {
+             c.child->SetLocalPosition({0, 1, 0});
+         }},
+        {"its own rotation", nullptr,
+         [](Chain& c) { c.child->SetLocalRotation(Quaternion::Euler(0, 30, 0)); }},
+        {"its own scale", nullptr,
+         [](Chain& c) {
+             c.child->SetLocalScale({2, 2, 2});
+         }},
+        {"the parent moves", nullptr,
+         [](Chain& c) {
+             c.parent->SetPosition({4, 0, 0});
+         }},
+        {"the grandparent turns", nullptr,
+         [](Chain& c) { c.grand->SetRotation(Quaternion::Euler(10, 0, 0)); }},
         // The chain was changed from the top and left unread: its marks would stop the next change above.
-        {"a change above after an unread one", [](Chain& c) { c.grand->SetLocalPosition({5, 5, 5}); },
-         [](Chain& c) { c.grand->SetLocalPosition({6, 6, 6}); }},
+        {"a change above after an unread one",
+         [](Chain& c) {
+             c.grand->SetLocalPosition({5, 5, 5});
+         },
+         [](Chain& c) {
+             c.grand->SetLocalPosition({6, 6, 6});
+         }},
         {"the parent moves twice, unread", nullptr,
          [](Chain& c) {
              c.parent->SetLocalPosition({1, 0, 0});

@@ -6,9 +6,9 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <vector>
-#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/services/AtomicFile.h"

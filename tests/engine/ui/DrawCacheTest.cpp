@@ -25,27 +25,6 @@ struct Frame {
     std::vector<std::string> hits;
 };
 
-bool SameBytes(const void* a, const void* b, size_t n) {
-    return n == 0 || std::memcmp(a, b, n) == 0;
-}
-
-bool SameList(const UiDrawList& a, const UiDrawList& b) {
-    if (a.vertices.size() != b.vertices.size() || a.indices.size() != b.indices.size() ||
-        a.commands.size() != b.commands.size())
-        return false;
-    if (!SameBytes(a.vertices.data(), b.vertices.data(), a.vertices.size() * sizeof(UiVertex)) ||
-        !SameBytes(a.indices.data(), b.indices.data(), a.indices.size() * sizeof(uint32_t)))
-        return false;
-    for (size_t i = 0; i < a.commands.size(); ++i) {
-        const UiDrawCommand &x = a.commands[i], &y = b.commands[i];
-        if (x.texture != y.texture || x.indexOffset != y.indexOffset || x.indexCount != y.indexCount ||
-            x.clipped != y.clipped || x.alphaOnlyTexture != y.alphaOnlyTexture ||
-            (x.clipped && !(x.clip == y.clip)))
-            return false;
-    }
-    return true;
-}
-
 class DrawCacheTest : public UiFixture {
 public:
     using UiFixture::AddImage;
@@ -407,9 +386,9 @@ TEST_F(DrawCacheTest, TheFrameAfterAChangeShowsItAsAFreshSceneWould) {
             was, now, fresh);
         Screen::SetSize(540, 960);
         raycaster->ignoreReversedGraphics = false;
-        EXPECT_TRUE(SameList(now.list, fresh.list));
+        EXPECT_TRUE(SameDrawList(now.list, fresh.list));
         EXPECT_EQ(now.hits, fresh.hits);
-        EXPECT_EQ(!SameList(was.list, now.list), c.drawn);
+        EXPECT_EQ(!SameDrawList(was.list, now.list), c.drawn);
         EXPECT_EQ(was.hits != now.hits, c.hit);
     }
 }

@@ -19,26 +19,6 @@
 namespace uitest {
 namespace {
 
-bool SameList(const UiDrawList& a, const UiDrawList& b) {
-    if (a.vertices.size() != b.vertices.size() || a.indices.size() != b.indices.size() ||
-        a.commands.size() != b.commands.size())
-        return false;
-    if (!a.vertices.empty() &&
-        std::memcmp(a.vertices.data(), b.vertices.data(), a.vertices.size() * sizeof(UiVertex)) != 0)
-        return false;
-    if (!a.indices.empty() &&
-        std::memcmp(a.indices.data(), b.indices.data(), a.indices.size() * sizeof(uint32_t)) != 0)
-        return false;
-    for (size_t i = 0; i < a.commands.size(); ++i) {
-        const UiDrawCommand &x = a.commands[i], &y = b.commands[i];
-        if (x.texture != y.texture || x.indexOffset != y.indexOffset || x.indexCount != y.indexCount ||
-            x.clipped != y.clipped || x.alphaOnlyTexture != y.alphaOnlyTexture ||
-            (x.clipped && !(x.clip == y.clip)))
-            return false;
-    }
-    return true;
-}
-
 class LayerReuseTest : public UiFixture {
 public:
     void SetUp() override {
@@ -171,14 +151,14 @@ TEST_F(LayerReuseTest, AReusedLayerIsTheFrameEveryItemWouldDraw) {
         Draw();
         const UiDrawList was = DrawEverything();
         Draw();
-        ASSERT_TRUE(SameList(Draw(), was));  // reused whole, nothing changed
+        ASSERT_TRUE(SameDrawList(Draw(), was));  // reused whole, nothing changed
         c.change(*this);
         UiDrawList now = Draw();
         if (c.nextFrame) now = Draw();
-        EXPECT_FALSE(SameList(now, was));
-        EXPECT_TRUE(SameList(now, DrawEverything()));
+        EXPECT_FALSE(SameDrawList(now, was));
+        EXPECT_TRUE(SameDrawList(now, DrawEverything()));
         // And the frame after is kept as it is.
-        EXPECT_TRUE(SameList(Draw(), now));
+        EXPECT_TRUE(SameDrawList(Draw(), now));
     }
 }
 
@@ -196,7 +176,7 @@ TEST_F(LayerReuseTest, EachRenderHandsOverItsFramesListWithoutCopyingIt) {
             system.Render();
         }
         UiTextureStore::TakeSubmitted(taken);
-        EXPECT_TRUE(SameList(taken, Draw()));
+        EXPECT_TRUE(SameDrawList(taken, Draw()));
         EXPECT_FALSE(taken.commands.empty());
     }
     UiTextureStore::TakeSubmitted(taken);

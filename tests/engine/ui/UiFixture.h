@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "engine/anim/Tween.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
+#include "engine/render/UiDrawList.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -17,6 +20,27 @@
 namespace uitest {
 
 using namespace Engine;
+
+/// Whether two frames' interface lists are the same, byte for byte and command for command.
+inline bool SameDrawList(const UiDrawList& a, const UiDrawList& b) {
+    auto sameBytes = [](const void* x, const void* y, size_t n) {
+        return n == 0 || std::memcmp(x, y, n) == 0;
+    };
+    if (a.vertices.size() != b.vertices.size() || a.indices.size() != b.indices.size() ||
+        a.commands.size() != b.commands.size())
+        return false;
+    if (!sameBytes(a.vertices.data(), b.vertices.data(), a.vertices.size() * sizeof(UiVertex)) ||
+        !sameBytes(a.indices.data(), b.indices.data(), a.indices.size() * sizeof(uint32_t)))
+        return false;
+    for (size_t i = 0; i < a.commands.size(); ++i) {
+        const UiDrawCommand &x = a.commands[i], &y = b.commands[i];
+        if (x.texture != y.texture || x.indexOffset != y.indexOffset || x.indexCount != y.indexCount ||
+            x.clipped != y.clipped || x.alphaOnlyTexture != y.alphaOnlyTexture ||
+            (x.clipped && !(x.clip == y.clip)))
+            return false;
+    }
+    return true;
+}
 
 class UiFixture : public ::testing::Test {
 protected:

@@ -79,8 +79,8 @@ TEST_F(MetaManagerTest, TheKeptIncomeFollowsEveryChangeOfTheStore) {
         {"set again", [] { PlayerPrefs::SetFloat("IncomePerMinute", 6.0f); }, 6.0f},
         {"wiped", [] { PlayerPrefs::DeleteAll(); }, 0.0f},
         {"set before a move", [] { PlayerPrefs::SetFloat("IncomePerMinute", 9.0f); }, 9.0f},
-        {"the data dir moved to a fresh one", [&elsewhere] { elsewhere = std::make_unique<JbTest::TestDataDir>(); },
-         0.0f},
+        {"the data dir moved to a fresh one",
+         [&elsewhere] { elsewhere = std::make_unique<JbTest::TestDataDir>(); }, 0.0f},
         {"and back", [this] { Engine::DataDir::SetPath(dataDir.Path()); }, 9.0f},
     };
     for (const IncomeCase& c : cases) {
