@@ -85,6 +85,9 @@ public:
 
     /// Which per-step and physics messages the concrete type overrides (set by AddComponent).
     uint16_t messageMask() const { return _messages; }
+    /// Whether any component that exists declares a handler for one of the physics messages (a bit of
+    /// kMessageCollisionEnter .. kMessageTriggerExit): a message nobody anywhere handles need not be sent.
+    static bool AnyHandles(uint16_t physicsMessage);
     /// Whether Awake has run.
     bool awoken() const { return _awoken; }
     /// Whether Start has run.

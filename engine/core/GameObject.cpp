@@ -79,10 +79,21 @@ void GameObject::SetActive(bool value) {
     PropagateActive(!p || p->gameObject()->activeInHierarchy());
 }
 
+namespace {
+/// Per physics message (bit 3 to 8 of the mask), how many existing components declare its handler.
+uint32_t gHandlers[6] = {};
+
+void CountHandlers(uint16_t mask, int delta) {
+    for (int i = 0; i < 6; ++i)
+        if (mask & (kMessageCollisionEnter << i)) gHandlers[i] += static_cast<uint32_t>(delta);
+}
+}  // namespace
+
 Component* GameObject::AddComponentInstance(std::unique_ptr<Component> component, uint16_t messageMask) {
     Component* raw = component.get();
     raw->_gameObject = this;
     raw->_messages = messageMask;
+    CountHandlers(messageMask, +1);
     _components.push_back(std::move(component));
     ForgetLookups();
     World::Current()->OnComponentAdded(raw);
@@ -149,7 +160,15 @@ void DestroyImmediate(GameObject* object) {
 
 // ---- Component ----
 
-Component::~Component() = default;
+Component::~Component() {
+    CountHandlers(_messages, -1);
+}
+
+bool Component::AnyHandles(uint16_t physicsMessage) {
+    for (int i = 0; i < 6; ++i)
+        if ((physicsMessage & (kMessageCollisionEnter << i)) && gHandlers[i] > 0) return true;
+    return false;
+}
 
 const std::string& Component::name() const {
     static const std::string empty;

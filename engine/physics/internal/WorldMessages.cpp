@@ -209,6 +209,7 @@ void WorldImpl::DispatchMessages() {
     for (size_t i = 0; i < _messageCount; ++i) {
         const PendingMessage& m = _messages[i];
         const uint16_t message = MessageBit(m.kind, m.trigger);
+        if (!Component::AnyHandles(message)) continue;  // no component anywhere would hear it
         if (m.trigger) {
             // Both the trigger's own object and its body's object hear about it.
             for (int side = 0; side < 2; ++side) {

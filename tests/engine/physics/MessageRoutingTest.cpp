@@ -131,6 +131,12 @@ TEST_F(MessageRoutingTest, OnlyTheMessagesATypeDeclaresAreSentAndAHandlerAddedLa
     Step(3);
     EXPECT_EQ(stays->stays, 4);
     EXPECT_EQ(enters->enters, 1);
+
+    // With its last handler gone, nobody anywhere hears a trigger stay, and none is sent.
+    EXPECT_TRUE(Component::AnyHandles(kMessageTriggerStay));
+    ball->gameObject()->RemoveComponentImmediate(stays);
+    EXPECT_FALSE(Component::AnyHandles(kMessageTriggerStay));
+    EXPECT_TRUE(Component::AnyHandles(kMessageCollisionEnter));
 }
 
 TEST_F(MessageRoutingTest, AListenerRemovedByAnEarlierOneOfTheSameStepIsNotCalled) {
