@@ -49,8 +49,9 @@ void Transform::MarkDirty() {
     bool below = true;
     for (Transform* c : _children)
         if (!c->MarkFromAbove()) below = false;
-    OnTransformChanged();
-    _marked = below && IsPlain();
+    const bool plain = IsPlain();
+    if (!plain) OnTransformChanged();  // a plain Transform's hook is the empty one
+    _marked = below && plain;
 }
 
 bool Transform::MarkFromAbove() {
