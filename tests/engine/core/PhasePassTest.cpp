@@ -57,6 +57,33 @@ struct Case {
 
 const Journal kAll = {"AU", "BU", "CU", "DU", "AL", "BL", "CL", "DL"};
 
+/// Runs one case in a fresh world: a first frame to start everything, the case's setup, then the frame under
+/// test (with A's action) and the one after it, each journalled. The world is handed to the case through w.
+void RunCase(const Case& c, World** w = nullptr) {
+    Time::ResetClock();
+    World world;
+    if (w) *w = &world;
+    FrameLoop loop{world};
+    Scene s;
+    s.a = GameObject::Create("A")->AddComponent<Step>();
+    s.p = GameObject::Create("P");
+    s.b = GameObject::Create("B", s.p->transform())->AddComponent<Step>();
+    s.c = GameObject::Create("C")->AddComponent<Step>();
+    s.d = GameObject::Create("D")->AddComponent<Step>();
+    loop.RunFrames(1);  // everything started
+    if (c.before) c.before(s);
+    if (c.during) s.a->action = [&s, &c] { c.during(s); };
+    Journal frame, next;
+    gJournal = &frame;
+    loop.RunFrames(1);
+    gJournal = &next;
+    loop.RunFrames(1);
+    gJournal = nullptr;
+    EXPECT_EQ(frame, c.frame) << c.name;
+    EXPECT_EQ(next, c.next) << c.name;
+    if (w) *w = nullptr;
+}
+
 TEST(PhasePassTest, SwitchesFlippedDuringAPassCountWhenThePassReachesThem) {
     const std::vector<Case> cases = {
         {"an earlier one disables a later one",
@@ -93,43 +120,16 @@ TEST(PhasePassTest, SwitchesFlippedDuringAPassCountWhenThePassReachesThem) {
          kAll,
          {"AU", "BU", "CU", "DU", "BU", "AL", "BL", "CL", "DL", "BL"}},
     };
-    for (const Case& c : cases) {
-        Time::ResetClock();
-        World world;
-        FrameLoop loop{world};
-        Scene s;
-        s.a = GameObject::Create("A")->AddComponent<Step>();
-        s.p = GameObject::Create("P");
-        s.b = GameObject::Create("B", s.p->transform())->AddComponent<Step>();
-        s.c = GameObject::Create("C")->AddComponent<Step>();
-        s.d = GameObject::Create("D")->AddComponent<Step>();
-        loop.RunFrames(1);  // everything started
-        if (c.before) c.before(s);
-        if (c.during) s.a->action = [&s, &c] { c.during(s); };
-        Journal frame, next;
-        gJournal = &frame;
-        loop.RunFrames(1);
-        gJournal = &next;
-        loop.RunFrames(1);
-        gJournal = nullptr;
-        EXPECT_EQ(frame, c.frame) << c.name;
-        EXPECT_EQ(next, c.next) << c.name;
-    }
+    for (const Case& c : cases)
+        RunCase(c);
 }
 
 // A quiet component sits out one message while keeping its place: the marks are the world's, kept per slot,
 // so they must follow their components when the lists close up after a destroy, and a new component must
 // not inherit a mark left behind.
 TEST(PhasePassTest, AQuietComponentSitsOutOneMessageInItsPlaceUntilWoken) {
-    struct QuietCase {
-        std::string name;
-        std::function<void(Scene&)> before;  // after a first frame
-        std::function<void(Scene&)> during;  // done by A inside its Update of the frame under test
-        Journal frame;
-        Journal next;
-    };
     World* w = nullptr;
-    const std::vector<QuietCase> cases = {
+    const std::vector<Case> cases = {
         {"a quiet Update keeps LateUpdate",
          [&w](Scene& s) { w->SetQuiet(s.b, kMessageUpdate, true); },
          nullptr,
@@ -161,29 +161,8 @@ TEST(PhasePassTest, AQuietComponentSitsOutOneMessageInItsPlaceUntilWoken) {
          {"AU", "BU", "CU", "AL", "BL", "CL", "DL"},
          {"AU", "BU", "CU", "AU", "AL", "BL", "CL", "AL"}},
     };
-    for (const QuietCase& c : cases) {
-        Time::ResetClock();
-        World world;
-        w = &world;
-        FrameLoop loop{world};
-        Scene s;
-        s.a = GameObject::Create("A")->AddComponent<Step>();
-        s.p = GameObject::Create("P");
-        s.b = GameObject::Create("B", s.p->transform())->AddComponent<Step>();
-        s.c = GameObject::Create("C")->AddComponent<Step>();
-        s.d = GameObject::Create("D")->AddComponent<Step>();
-        loop.RunFrames(1);
-        if (c.before) c.before(s);
-        if (c.during) s.a->action = [&s, &c] { c.during(s); };
-        Journal frame, next;
-        gJournal = &frame;
-        loop.RunFrames(1);
-        gJournal = &next;
-        loop.RunFrames(1);
-        gJournal = nullptr;
-        EXPECT_EQ(frame, c.frame) << c.name;
-        EXPECT_EQ(next, c.next) << c.name;
-    }
+    for (const Case& c : cases)
+        RunCase(c, &w);
 }
 
 }  // namespace
