@@ -18,7 +18,6 @@ using PhysicsDetail::CurrentWorld;
 }  // namespace
 
 Collider::~Collider() {
-    ++PhysicsDetail::gPhysicsComponentsGone;
     if (_link)
         if (auto* w = CurrentWorld()) w->RemoveCollider(this);
 }

@@ -14,7 +14,6 @@ using PhysicsDetail::CurrentWorld;
 }  // namespace
 
 Joint::~Joint() {
-    ++PhysicsDetail::gPhysicsComponentsGone;
     if (_record)
         if (auto* w = CurrentWorld()) w->RemoveJoint(this);
 }

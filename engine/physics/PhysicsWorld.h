@@ -33,7 +33,8 @@ struct PhysicsStepStats {
 
 /// The one physics world. Add it to the frame loop with FrameLoop::AddSystem; components created before it
 /// are picked up when it is made. Messages: after each step, OnCollisionEnter/Stay/Exit and
-/// OnTriggerEnter/Stay/Exit go to every component of both objects (a body's messages to its own object).
+/// OnTriggerEnter/Stay/Exit go to the components of both objects whose types declare them (a body's
+/// messages to its own object).
 class PhysicsWorld : public EngineSystem {
 public:
     explicit PhysicsWorld(const PhysicsWorldDef& def = {});

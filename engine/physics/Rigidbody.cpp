@@ -18,7 +18,6 @@ btRigidBody* Built(PhysicsDetail::BodyRecord* rec) {
 }  // namespace
 
 Rigidbody::~Rigidbody() {
-    ++PhysicsDetail::gPhysicsComponentsGone;
     if (_record)
         if (auto* w = CurrentWorld()) w->RemoveBody(this);
 }

@@ -61,13 +61,9 @@ struct WatchedTransform final : TransformWatch {
     }
 };
 
-/// Bumped whenever a rigid body, collider or joint component is destroyed. Listener lists leave those
-/// components out, so the count of components alone cannot tell one of them being swapped for a listener.
-extern uint64_t gPhysicsComponentsGone;
-
-/// The components of a message target that handle some physics message (the physics' own components are
-/// left out), remembered so a step does not visit every component of every touching object. It holds while
-/// the object's component version is the one it was built at and no physics component has been destroyed.
+/// The components of a message target whose types declare some physics message, remembered so a step does
+/// not visit every component of every touching object. It holds while the object's component version (moved
+/// by every component added or removed) is the one it was built at.
 struct ListenerCache {
     static constexpr size_t kInline = 3;
     /// One listener and the physics messages its type handles.
@@ -77,8 +73,7 @@ struct ListenerCache {
         uint16_t messages = 0;
     };
     uint32_t componentsVersion = 0;  // the target's, when the list was made
-    uint64_t physicsGone = 0;
-    ObjectId target;  // the object the list is of
+    ObjectId target;                 // the object the list is of
     uint32_t count = 0;
     uint16_t messages = 0;  // every listener's messages together: a message nobody handles sends nothing
     // Most objects have a listener or two: those sit here, so checking the list reads no other memory.

@@ -48,11 +48,6 @@ void SendToObject(GameObject* target, uint16_t message, Call&& call) {
     }
 }
 
-bool IsPhysicsComponent(const Component* c) {
-    return dynamic_cast<const Rigidbody*>(c) || dynamic_cast<const Collider*>(c) ||
-           dynamic_cast<const Joint*>(c);
-}
-
 /// Like SendToObject, but through the target's cached listener list, rebuilt when its components change.
 /// While holds() answers true, nothing that could have taken the target away has happened.
 template <typename Holds, typename Call>
@@ -61,17 +56,15 @@ void SendToListeners(GameObject* target, ListenerCache& cache, uint16_t message,
     if (!target || !target->activeInHierarchy()) return;
     const auto& comps = target->components();
     // Any component added or removed moves the object's version, so the kept ids are all alive.
-    const bool valid = cache.componentsVersion == target->componentsVersion() &&
-                       cache.physicsGone == gPhysicsComponentsGone && cache.target == target->Id();
+    const bool valid = cache.componentsVersion == target->componentsVersion() && cache.target == target->Id();
     if (!valid) {
         cache.Clear();
         for (size_t i = 1; i < comps.size(); ++i) {
             Component* c = comps[i].get();
             const uint16_t handled = c->messageMask() & kPhysicsMessages;
-            if (handled && !IsPhysicsComponent(c)) cache.Add(c, handled);
+            if (handled) cache.Add(c, handled);
         }
         cache.componentsVersion = target->componentsVersion();
-        cache.physicsGone = gPhysicsComponentsGone;
         cache.target = target->Id();
     }
     if (!(cache.messages & message)) return;
@@ -80,11 +73,10 @@ void SendToListeners(GameObject* target, ListenerCache& cache, uint16_t message,
         if (cache[i].messages & message) scratch.push_back(cache[i]);
     const ObjectId targetId = cache.target;
     const uint32_t version = cache.componentsVersion;
-    const uint64_t gone = cache.physicsGone;
     for (const ListenerCache::Entry& e : scratch) {
         // The target is alive here. While its components are the listed ones, the kept pointer is good;
         // once a handler changed them, the id is looked up.
-        const bool listed = target->componentsVersion() == version && gPhysicsComponentsGone == gone;
+        const bool listed = target->componentsVersion() == version;
         auto* c = listed ? e.component : static_cast<Component*>(Object::Find(e.id));
         if (c && c->gameObject() == target && c->awoken()) call(c);
         if (!holds() && (!Object::IsAlive(targetId) || !target->activeInHierarchy())) return;
