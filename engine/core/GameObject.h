@@ -71,6 +71,12 @@ public:
     /// Bumped whenever a component is added, removed or replaced: lists kept of an object's components
     /// hold while it does.
     uint32_t componentsVersion() const { return _componentsVersion; }
+    /// Asks the processor ahead of time for what a message to this object reads first: its id, its active
+    /// state and its component list. Loops that reach many cold objects call it for all before visiting any.
+    void Prefetch() const {
+        __builtin_prefetch(this);
+        __builtin_prefetch(&_componentsVersion);
+    }
     /// Removes and deletes a component now, after OnDisable/OnDestroy (the transform cannot be removed).
     void RemoveComponentImmediate(Component* component);
 

@@ -40,6 +40,10 @@ void TransformWatch::Watch(const Transform* t) {
 }
 
 void Transform::MarkDirty() {
+    // Marked means changed and unread since, here and below: every cache is stale already, every watch was
+    // raised and every reader will see a new version, so another change has nothing left to tell. A limb
+    // written after its parent's write marked it costs nothing more.
+    if (_marked) return;
     _stale = kStaleAll;
     ++_version;
     for (TransformWatch* w = _watches; w; w = w->_next) {
@@ -55,7 +59,7 @@ void Transform::MarkDirty() {
 }
 
 bool Transform::MarkFromAbove() {
-    if (!_marked) MarkDirty();
+    MarkDirty();
     return _marked;
 }
 

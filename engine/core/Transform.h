@@ -164,7 +164,7 @@ private:
     void RefreshInverse() const;
     /// Bumps the version, makes every cached world value stale and tells the hook, here and below.
     void MarkDirty();
-    /// MarkDirty for a change above this transform: nothing to do when the subtree is still marked.
+    /// MarkDirty for a change above this transform; says whether the subtree is marked now.
     bool MarkFromAbove();
     /// Clears the marks from here up (something below them was read).
     void Unmark() const;

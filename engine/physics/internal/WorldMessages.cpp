@@ -198,6 +198,20 @@ void WorldImpl::DispatchMessages() {
     const uint64_t hierarchy = Transform::hierarchyVersion();
     auto holds = [&] { return LinksHold(epoch, hierarchy); };
     int sent = 0;
+    // Most messages go to objects asleep on the ground that nothing else this step has touched: their
+    // objects and first listeners are asked for all at once, so the misses overlap instead of queueing.
+    // No handler has run yet, so every link a message names is alive.
+    for (size_t i = 0; i < _messageCount; ++i) {
+        const PendingMessage& m = _messages[i];
+        for (const ColliderLink* link : {m.linkA, m.linkB}) {
+            if (!link) continue;
+            const BodyRecord* body = link->body;
+            const GameObject* target = body ? body->gameObject : link->gameObject;
+            const ListenerCache& cache = body ? body->listeners : link->listeners;
+            if (target) target->Prefetch();
+            if (cache.count) __builtin_prefetch(cache.first[0].component);
+        }
+    }
     for (size_t i = 0; i < _messageCount; ++i) {
         const PendingMessage& m = _messages[i];
         const uint16_t message = MessageBit(m.kind, m.trigger);

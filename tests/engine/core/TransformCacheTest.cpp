@@ -168,6 +168,63 @@ TEST_F(TransformCacheTest, RepeatedChangesAboveUnreadTransformsStillReachEveryRe
     EXPECT_NE(chain.child->version(), v);
 }
 
+TEST_F(TransformCacheTest, OwnChangesOfTransformsAChangeAboveLeftUnreadAreAllSeen) {
+    // Limbs are written parents first: the parent's change marks the child, and the child's own change
+    // follows with nothing read in between. Each way of changing the child must still land in its caches,
+    // and the watch raised by the first change must not be queued twice.
+    const std::vector<std::pair<std::string, std::function<void(Transform*)>>> changes = {
+        {"local position",
+         [](Transform* t) {
+             t->SetLocalPosition({0.2f, 0.1f, -0.6f});
+         }},
+        {"local rotation", [](Transform* t) { t->SetLocalRotation(Quaternion::Euler(5, 50, -20)); }},
+        {"local scale",
+         [](Transform* t) {
+             t->SetLocalScale({1.2f, 0.8f, 1});
+         }},
+        {"local pose",
+         [](Transform* t) {
+             t->SetLocalPositionAndRotation({1, 2, 3}, Quaternion::Euler(0, 0, 90));
+         }},
+        {"world pose",
+         [](Transform* t) {
+             t->SetPositionAndRotation({-1, 4, 2}, Quaternion::Euler(30, 0, 0));
+         }},
+        {"new parent", [](Transform* t) { t->SetParent(t->parent()->parent(), false); }},
+    };
+    for (const auto& [name, change] : changes) {
+        Chain chain = MakeChain();
+        Transform* leaf = GameObject::Create("Leaf", chain.child)->transform();
+        ReadAll(leaf);
+        std::vector<TransformWatch*> queue;
+        TransformWatch watch;
+        watch.SetQueue(&queue);
+        watch.Watch(chain.child);
+        const uint64_t childBefore = chain.child->version(), leafBefore = leaf->version();
+        chain.parent->SetPosition({0.5f, -1, 2});
+        change(chain.child);
+        leaf->SetLocalRotation(Quaternion::Euler(0, 15, 0));
+        EXPECT_TRUE(SameBits(chain.child->localToWorldMatrix(), UncachedMatrix(chain.child))) << name;
+        EXPECT_TRUE(SameBits(chain.child->rotation(), UncachedRotation(chain.child))) << name;
+        EXPECT_TRUE(SameBits(leaf->localToWorldMatrix(), UncachedMatrix(leaf))) << name;
+        EXPECT_TRUE(SameBits(leaf->worldToLocalMatrix(), UncachedMatrix(leaf).inverse())) << name;
+        EXPECT_NE(chain.child->version(), childBefore) << name;
+        EXPECT_NE(leaf->version(), leafBefore) << name;
+        EXPECT_TRUE(watch.changed()) << name;
+        EXPECT_EQ(queue.size(), 1u) << name;
+        // Once read, even by a version alone, the next own change is news again.
+        chain.parent->SetPosition({0, 0, 0});
+        watch.Watch(chain.child);
+        const uint64_t read = chain.child->version();
+        chain.child->SetLocalPosition({9, 9, 9});
+        EXPECT_NE(chain.child->version(), read) << name;
+        EXPECT_TRUE(watch.changed()) << name;
+        EXPECT_TRUE(SameBits(leaf->localToWorldMatrix(), UncachedMatrix(leaf))) << name;
+        watch.Watch(nullptr);
+        DestroyImmediate(chain.grand->gameObject());
+    }
+}
+
 TEST_F(TransformCacheTest, EachKindOfReadBetweenTwoChangesAboveSeesTheSecond) {
     const std::vector<std::pair<std::string, std::function<bool(const Transform*)>>> reads = {
         {"matrix", [](const Transform* t) { return SameBits(t->localToWorldMatrix(), UncachedMatrix(t)); }},
