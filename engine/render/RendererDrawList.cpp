@@ -3,6 +3,7 @@
 #include "engine/render/RendererDrawList.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 #include "engine/render/Renderer.h"
@@ -46,7 +47,7 @@ bool RendererBounds::Outdated() const {
 
 void RendererBounds::Refresh(const Transform& t, RendererLook& look, CullBoxes& boxes, size_t slot) {
     const Matrix4x4& model = t.localToWorldMatrix();
-    std::copy(model.data(), model.data() + 16, look.instance.model);
+    std::memcpy(look.instance.model, model.data(), sizeof look.instance.model);  // a fixed size: inlined
     boxes.Set(slot, mesh->bounds().Transformed(model));
     _transform = &t;
     _transformVersion = t.version();
