@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -106,29 +105,30 @@ struct ShadowMemo {
                BitwiseEqual(cameraForward, forward) && BitwiseEqual(distance, d);
     }
 };
-// Which renderers' boxes a view's frustum held, with the planes and the draw list they were tested from.
-// A box changes only when its renderer's model matrix is remade (movedAt) or the list itself changes, so
-// while the planes are the same bits only the boxes remade since are tested again, by the one-box test the
-// four-wide one agrees with.
+// Which renderers' boxes a view's frustum held, with the view-projection its planes were made from and the
+// draw list they were tested against. A box changes only when its renderer's model matrix is remade
+// (movedAt) or the list itself changes, so while the matrix is the same bits only the boxes remade since are
+// tested again, by the one-box test the four-wide one agrees with. (The matrix is the key rather than the
+// planes: 64 bytes compare inline, 96 call the library.)
 struct CullMemo {
     bool valid = false;
-    FrustumPlane planes[6];
+    Matrix4x4 viewProjection;
     uint64_t listVersion = 0;
     uint64_t testedAt = 0;        // RendererDrawList::updates() the boxes were tested at
     std::vector<uint8_t> inside;  // per renderer: its box is in the view's frustum
 
-    void Test(const FrustumPlane now[6]) {
+    void Test(const Matrix4x4& vp, const FrustumPlane now[6]) {
         const CullBoxes& boxes = RendererDrawList::boxes();
         const size_t count = boxes.size();
         if (valid && listVersion == RendererDrawList::version() && inside.size() == count &&
-            std::memcmp(planes, now, sizeof planes) == 0) {
+            BitwiseEqual(viewProjection, vp)) {
             const std::vector<uint64_t>& movedAt = RendererDrawList::movedAt();
             for (size_t i = 0; i < count; ++i)
                 if (movedAt[i] > testedAt) inside[i] = FrustumVisible(now, boxes.Get(i)) ? 1 : 0;
         } else {
             inside.resize(count);
             boxes.Test(now, inside.data());
-            std::memcpy(planes, now, sizeof planes);
+            viewProjection = vp;
             listVersion = RendererDrawList::version();
             valid = true;
         }
@@ -291,7 +291,7 @@ void RenderSystem::RecordView(const Camera& camera, ViewPacket& view, size_t ind
     const std::vector<uint8_t>& drawable = RendererDrawList::drawable();
     const size_t count = bounds.size();
     CullMemo& cull = _scratch->culls[index];
-    cull.Test(planes);
+    cull.Test(view.viewProjection, planes);
     const std::vector<uint8_t>& inside = cull.inside;
     auto& drawn = _scratch->drawn;
     drawn.resize(count);
