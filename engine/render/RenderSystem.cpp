@@ -122,9 +122,15 @@ struct CullMemo {
         const size_t count = boxes.size();
         if (valid && listVersion == RendererDrawList::version() && inside.size() == count &&
             BitwiseEqual(viewProjection, vp)) {
-            const std::vector<uint64_t>& movedAt = RendererDrawList::movedAt();
-            for (size_t i = 0; i < count; ++i)
-                if (movedAt[i] > testedAt) inside[i] = FrustumVisible(now, boxes.Get(i)) ? 1 : 0;
+            if (testedAt + 1 == RendererDrawList::updates()) {
+                // Tested at the last update: what it remade is all that changed.
+                for (const uint32_t i : RendererDrawList::remade())
+                    inside[i] = FrustumVisible(now, boxes.Get(i)) ? 1 : 0;
+            } else {
+                const std::vector<uint64_t>& movedAt = RendererDrawList::movedAt();
+                for (size_t i = 0; i < count; ++i)
+                    if (movedAt[i] > testedAt) inside[i] = FrustumVisible(now, boxes.Get(i)) ? 1 : 0;
+            }
         } else {
             inside.resize(count);
             boxes.Test(now, inside.data());
