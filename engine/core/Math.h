@@ -255,14 +255,7 @@ struct Quaternion {
     Quaternion normalized() const {
         const float n = std::sqrt(x * x + y * y + z * z + w * w);
         if (n < 1e-12f) return identity();
-#if defined(__SSE2__)
-        // One four-wide division instead of four in a row; each lane is rounded as its own division is.
-        Quaternion out;
-        _mm_storeu_ps(&out.x, _mm_div_ps(_mm_loadu_ps(&x), _mm_set1_ps(n)));
-        return out;
-#else
         return {x / n, y / n, z / n, w / n};
-#endif
     }
     /// Angle in degrees and unit axis of this rotation.
     void ToAngleAxis(float& angleDeg, Vector3& axis) const;

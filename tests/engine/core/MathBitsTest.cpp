@@ -155,20 +155,4 @@ TEST(MathBitsTest, TRSFromItsKeptRotationScaleBlockIsTheTextbookTRS) {
     }
 }
 
-TEST(MathBitsTest, NormalisingAQuaternionDividesEachPartByItsLength) {
-    const float inf = std::numeric_limits<float>::infinity();
-    std::vector<Quaternion> cases = {{0, 0, 0, 1},        {-0.0f, 0, -0.0f, -1}, {1, 1, 1, 1},
-                                     {3, -4, 12, 84},     {1e-7f, 0, 0, 1e-7f},   {1e-13f, 0, 0, 0},
-                                     {3e19f, 1, -1, 0},   {inf, 0, 0, 1},         {1e-39f, 1e-39f, 0, 1}};
-    std::mt19937 gen(5);
-    std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
-    for (int i = 0; i < 500; ++i)
-        cases.push_back({unit(gen), unit(gen), unit(gen), unit(gen)});
-    for (const Quaternion& q : cases) {
-        const float n = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
-        const Quaternion plain = n < 1e-12f ? Quaternion::identity() : Quaternion{q.x / n, q.y / n, q.z / n, q.w / n};
-        EXPECT_TRUE(BitwiseEqual(q.normalized(), plain)) << q.x << "," << q.y << "," << q.z << "," << q.w;
-    }
-}
-
 }  // namespace
