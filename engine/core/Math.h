@@ -8,6 +8,10 @@
 #include <cstring>
 #include <type_traits>
 
+#if defined(__SSE2__)
+#include <xmmintrin.h>
+#endif
+
 namespace Engine {
 
 /// Scalar helpers in the style game code expects.
@@ -297,6 +301,13 @@ struct Matrix4x4 {
     static Matrix4x4 identity() { return {}; }
     /// Translation, rotation and scale.
     static Matrix4x4 TRS(const Vector3& t, const Quaternion& r, const Vector3& s);
+    /// The upper-left 3x3 of TRS (rotation times scale, out[column][row]): the part that holds while only the
+    /// translation changes.
+    static void RotationScale(const Quaternion& r, const Vector3& s, float out[3][3]);
+    /// TRS from its translation and its RotationScale block, to the bit.
+    static Matrix4x4 TRS(const Vector3& t, const float rs[3][3]);
+    /// *this * TRS(t, rs), to the bit, without building the right-hand matrix.
+    Matrix4x4 TimesTRS(const Vector3& t, const float rs[3][3]) const;
     /// Perspective projection for a right-handed GL clip space from our left-handed view space.
     static Matrix4x4 Perspective(float fovYDeg, float aspect, float zNear, float zFar);
     /// Orthographic projection; size is half the view height.
@@ -316,24 +327,30 @@ struct Matrix4x4 {
 // The per-object matrix operations, inline: every transform, renderer and interface element calls them each
 // frame. Each sum runs in the same order as the plain textbook loop, so the results are the same to the bit.
 
-inline Matrix4x4 Matrix4x4::TRS(const Vector3& t, const Quaternion& r, const Vector3& s) {
+inline void Matrix4x4::RotationScale(const Quaternion& r, const Vector3& s, float out[3][3]) {
     const Quaternion q = r.normalized();
     const float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
     const float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z;
     const float wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;
+    out[0][0] = (1 - 2 * (yy + zz)) * s.x;
+    out[0][1] = (2 * (xy + wz)) * s.x;
+    out[0][2] = (2 * (xz - wy)) * s.x;
+    out[1][0] = (2 * (xy - wz)) * s.y;
+    out[1][1] = (1 - 2 * (xx + zz)) * s.y;
+    out[1][2] = (2 * (yz + wx)) * s.y;
+    out[2][0] = (2 * (xz + wy)) * s.z;
+    out[2][1] = (2 * (yz - wx)) * s.z;
+    out[2][2] = (1 - 2 * (xx + yy)) * s.z;
+}
+
+inline Matrix4x4 Matrix4x4::TRS(const Vector3& t, const float rs[3][3]) {
     Matrix4x4 out;
-    out.m[0][0] = (1 - 2 * (yy + zz)) * s.x;
-    out.m[0][1] = (2 * (xy + wz)) * s.x;
-    out.m[0][2] = (2 * (xz - wy)) * s.x;
-    out.m[0][3] = 0;
-    out.m[1][0] = (2 * (xy - wz)) * s.y;
-    out.m[1][1] = (1 - 2 * (xx + zz)) * s.y;
-    out.m[1][2] = (2 * (yz + wx)) * s.y;
-    out.m[1][3] = 0;
-    out.m[2][0] = (2 * (xz + wy)) * s.z;
-    out.m[2][1] = (2 * (yz - wx)) * s.z;
-    out.m[2][2] = (1 - 2 * (xx + yy)) * s.z;
-    out.m[2][3] = 0;
+    for (int c = 0; c < 3; ++c) {
+        out.m[c][0] = rs[c][0];
+        out.m[c][1] = rs[c][1];
+        out.m[c][2] = rs[c][2];
+        out.m[c][3] = 0;
+    }
     out.m[3][0] = t.x;
     out.m[3][1] = t.y;
     out.m[3][2] = t.z;
@@ -341,6 +358,49 @@ inline Matrix4x4 Matrix4x4::TRS(const Vector3& t, const Quaternion& r, const Vec
     return out;
 }
 
+inline Matrix4x4 Matrix4x4::TRS(const Vector3& t, const Quaternion& r, const Vector3& s) {
+    float rs[3][3];
+    RotationScale(r, s, rs);
+    return TRS(t, rs);
+}
+
+#if defined(__SSE2__)
+// Four rows at once: lane r of a column gets the same multiplications and additions, in the same order and
+// with the same single-precision rounding, as element r of the plain loop below, so the bits are the same.
+// The sums start from zero as the loop's do (0 + -0 is +0, so that addition is not dropped).
+namespace MatrixDetail {
+inline __m128 Column(const __m128 a[4], float b0, float b1, float b2, float b3) {
+    __m128 col = _mm_setzero_ps();
+    col = _mm_add_ps(col, _mm_mul_ps(a[0], _mm_set1_ps(b0)));
+    col = _mm_add_ps(col, _mm_mul_ps(a[1], _mm_set1_ps(b1)));
+    col = _mm_add_ps(col, _mm_mul_ps(a[2], _mm_set1_ps(b2)));
+    return _mm_add_ps(col, _mm_mul_ps(a[3], _mm_set1_ps(b3)));
+}
+inline void Columns(const Matrix4x4& m, __m128 out[4]) {
+    for (int k = 0; k < 4; ++k)
+        out[k] = _mm_loadu_ps(m.m[k]);
+}
+}  // namespace MatrixDetail
+
+inline Matrix4x4 Matrix4x4::operator*(const Matrix4x4& o) const {
+    __m128 a[4];
+    MatrixDetail::Columns(*this, a);
+    Matrix4x4 out;
+    for (int c = 0; c < 4; ++c)
+        _mm_storeu_ps(out.m[c], MatrixDetail::Column(a, o.m[c][0], o.m[c][1], o.m[c][2], o.m[c][3]));
+    return out;
+}
+
+inline Matrix4x4 Matrix4x4::TimesTRS(const Vector3& t, const float rs[3][3]) const {
+    __m128 a[4];
+    MatrixDetail::Columns(*this, a);
+    Matrix4x4 out;
+    for (int c = 0; c < 3; ++c)
+        _mm_storeu_ps(out.m[c], MatrixDetail::Column(a, rs[c][0], rs[c][1], rs[c][2], 0.0f));
+    _mm_storeu_ps(out.m[3], MatrixDetail::Column(a, t.x, t.y, t.z, 1.0f));
+    return out;
+}
+#else
 inline Matrix4x4 Matrix4x4::operator*(const Matrix4x4& o) const {
     // Column by column, accumulating whole columns so the compiler can use vector lanes; each element still
     // sums its four products from k = 0 up, starting from zero.
@@ -357,6 +417,11 @@ inline Matrix4x4 Matrix4x4::operator*(const Matrix4x4& o) const {
     }
     return out;
 }
+
+inline Matrix4x4 Matrix4x4::TimesTRS(const Vector3& t, const float rs[3][3]) const {
+    return *this * TRS(t, rs);
+}
+#endif
 
 inline Vector4 Matrix4x4::operator*(const Vector4& v) const {
     return {m[0][0] * v.x + m[1][0] * v.y + m[2][0] * v.z + m[3][0] * v.w,

@@ -44,7 +44,7 @@ void Transform::MarkDirty() {
     // raised and every reader will see a new version, so another change has nothing left to tell. A limb
     // written after its parent's write marked it costs nothing more.
     if (_marked) return;
-    _stale = kStaleAll;
+    _stale |= kStaleAll;
     ++_version;
     for (TransformWatch* w = _watches; w; w = w->_next) {
         if (!w->_changed && w->_queue) w->_queue->push_back(w);
@@ -88,9 +88,10 @@ void Transform::HierarchyChanged() {
 
 void Transform::RefreshMatrix() const {
     if (_marked) Unmark();
-    const Matrix4x4 local = Matrix4x4::TRS(_localPosition, _localRotation, _localScale);
-    _worldMatrix = _parent ? _parent->localToWorldMatrix() * local : local;
-    _stale &= static_cast<uint8_t>(~kStaleMatrix);
+    if (_stale & kStaleBasis) Matrix4x4::RotationScale(_localRotation, _localScale, _basis);
+    _worldMatrix = _parent ? _parent->localToWorldMatrix().TimesTRS(_localPosition, _basis)
+                           : Matrix4x4::TRS(_localPosition, _basis);
+    _stale &= static_cast<uint8_t>(~(kStaleMatrix | kStaleBasis));
 }
 
 void Transform::RefreshRotation() const {
@@ -120,11 +121,13 @@ void Transform::SetRotation(const Quaternion& q) {
 
 void Transform::SetLocalRotation(const Quaternion& q) {
     _localRotation = q.normalized();
+    _stale |= kStaleBasis;
     MarkDirty();
 }
 
 void Transform::SetLocalScale(const Vector3& s) {
     _localScale = s;
+    _stale |= kStaleBasis;
     MarkDirty();
 }
 
@@ -136,12 +139,14 @@ void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
         _localPosition = p;
         _localRotation = q.normalized();
     }
+    _stale |= kStaleBasis;
     MarkDirty();
 }
 
 void Transform::SetLocalPositionAndRotation(const Vector3& p, const Quaternion& q) {
     _localPosition = p;
     _localRotation = q.normalized();
+    _stale |= kStaleBasis;
     MarkDirty();
 }
 
@@ -197,6 +202,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         _localScale = {ps.x != 0 ? worldScale.x / ps.x : worldScale.x,
                        ps.y != 0 ? worldScale.y / ps.y : worldScale.y,
                        ps.z != 0 ? worldScale.z / ps.z : worldScale.z};
+        _stale |= kStaleBasis;
     }
     MarkDirty();
     if (GameObject* go = gameObject())
@@ -262,6 +268,7 @@ void Transform::CopyPoseFrom(const Transform& other) {
     _localPosition = other._localPosition;
     _localRotation = other._localRotation;
     _localScale = other._localScale;
+    _stale |= kStaleBasis;
 }
 
 }  // namespace Engine

@@ -159,6 +159,9 @@ private:
     // never pays for its world rotation, and only the transforms asked for a world-to-local get an inverse.
     static constexpr uint8_t kStaleMatrix = 1, kStaleRotation = 2, kStaleInverse = 4;
     static constexpr uint8_t kStaleAll = kStaleMatrix | kStaleRotation | kStaleInverse;
+    // The local rotation-and-scale block, apart from the world values: only this transform's own rotation
+    // or scale makes it stale, so a mesh under a moving limb rebuilds its world matrix from the kept block.
+    static constexpr uint8_t kStaleBasis = 8;
     void RefreshMatrix() const;
     void RefreshRotation() const;
     void RefreshInverse() const;
@@ -181,7 +184,8 @@ private:
     mutable Matrix4x4 _worldMatrix;
     mutable Matrix4x4 _inverseMatrix;
     mutable Quaternion _worldRotation;
-    mutable uint8_t _stale = kStaleAll;
+    mutable float _basis[3][3];  // Matrix4x4::RotationScale of the local rotation and scale
+    mutable uint8_t _stale = kStaleAll | kStaleBasis;
     // This transform and everything below it are plain, stale, and changed since anyone last read their
     // versions or world values, so another change above cannot tell them anything new: the walk stops here.
     // Limb chains written one limb after the other, parents first, are walked once instead of once per

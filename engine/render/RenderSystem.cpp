@@ -91,15 +91,66 @@ struct PacketMemo {
                drawn.size() == count && std::equal(drawn.begin(), drawn.end(), now.begin());
     }
 };
+// The sun's shadow frustum of a view with the inputs it was made from, as bits: a pure function of them, so
+// while the camera and the sun hold still the kept matrix is the one the same steps would give again.
+struct ShadowMemo {
+    bool valid = false;
+    Vector3 toLight, cameraPosition, cameraForward;
+    float distance = 0;
+    Matrix4x4 viewProjection;
+    float texel = 0, depthRange = 0;
+
+    bool Holds(const Vector3& fwd, const Vector3& position, const Vector3& forward, float d) const {
+        return valid && BitwiseEqual(toLight, fwd) && BitwiseEqual(cameraPosition, position) &&
+               BitwiseEqual(cameraForward, forward) && BitwiseEqual(distance, d);
+    }
+};
+// Which renderers' boxes a view's frustum held, with the view-projection its planes were made from and the
+// draw list they were tested against. A box changes only when its renderer's model matrix is remade
+// (movedAt) or the list itself changes, so while the matrix is the same bits only the boxes remade since are
+// tested again, by the one-box test the four-wide one agrees with. (The matrix is the key rather than the
+// planes: 64 bytes compare inline, 96 call the library.)
+struct CullMemo {
+    bool valid = false;
+    Matrix4x4 viewProjection;
+    uint64_t listVersion = 0;
+    uint64_t testedAt = 0;        // RendererDrawList::updates() the boxes were tested at
+    std::vector<uint8_t> inside;  // per renderer: its box is in the view's frustum
+
+    void Test(const Matrix4x4& vp, const FrustumPlane now[6]) {
+        const CullBoxes& boxes = RendererDrawList::boxes();
+        const size_t count = boxes.size();
+        if (valid && listVersion == RendererDrawList::version() && inside.size() == count &&
+            BitwiseEqual(viewProjection, vp)) {
+            if (testedAt + 1 == RendererDrawList::updates()) {
+                // Tested at the last update: what it remade is all that changed.
+                for (const uint32_t i : RendererDrawList::remade())
+                    inside[i] = FrustumVisible(now, boxes.Get(i)) ? 1 : 0;
+            } else {
+                const std::vector<uint64_t>& movedAt = RendererDrawList::movedAt();
+                for (size_t i = 0; i < count; ++i)
+                    if (movedAt[i] > testedAt) inside[i] = FrustumVisible(now, boxes.Get(i)) ? 1 : 0;
+            }
+        } else {
+            inside.resize(count);
+            boxes.Test(now, inside.data());
+            viewProjection = vp;
+            listVersion = RendererDrawList::version();
+            valid = true;
+        }
+        testedAt = RendererDrawList::updates();
+    }
+};
 }  // namespace
 
 struct RenderSystem::Scratch {
     std::vector<Pending> opaque, transparent, sorted;
     std::vector<Camera*> cameras;
     std::vector<SortMemo> memos;      // per view
-    std::vector<uint8_t> inside;      // per renderer: its box is in the view's frustum
+    std::vector<CullMemo> culls;      // per view
     std::vector<uint32_t> drawn;      // the slots a view draws, in order
     std::vector<PacketMemo> packets;  // per view
+    std::vector<ShadowMemo> shadows;  // per view
     std::vector<uint32_t> place;      // per slot: its place among the sorted opaque renderers
 };
 
@@ -152,6 +203,8 @@ void RenderSystem::Record() {
     _frame.viewCount = cams.size();
     if (_scratch->memos.size() < cams.size()) _scratch->memos.resize(cams.size());
     if (_scratch->packets.size() < cams.size()) _scratch->packets.resize(cams.size());
+    if (_scratch->shadows.size() < cams.size()) _scratch->shadows.resize(cams.size());
+    if (_scratch->culls.size() < cams.size()) _scratch->culls.resize(cams.size());
     if (!cams.empty()) RendererDrawList::Update();
     for (size_t i = 0; i < cams.size(); ++i)
         RecordView(*cams[i], _frame.views[i], i);
@@ -209,38 +262,45 @@ void RenderSystem::RecordView(const Camera& camera, ViewPacket& view, size_t ind
         view.sunColor.a = 1;
         view.shadows = sun->shadows() && sun->shadowStrength() > 0;
         view.shadowStrength = sun->shadowStrength();
-        const float r = RenderSettings::shadowDistance() * 0.5f;
-        Vector3 centre = view.cameraPosition + camForward * r;
-        const Quaternion lightRot =
-            Quaternion::LookRotation(fwd, std::fabs(fwd.y) > 0.99f ? Vector3::forward() : Vector3::up());
-        const float texel = 2.0f * r / static_cast<float>(std::max(16, _def.shadowMapSize));
-        Vector3 lc = Quaternion::Inverse(lightRot) * centre;
-        lc.x = std::round(lc.x / texel) * texel;
-        lc.y = std::round(lc.y / texel) * texel;
-        centre = lightRot * lc;
-        const float back = r + 50.0f;
-        const Matrix4x4 lightView = Matrix4x4::TRS(centre - fwd * back, lightRot, Vector3::one()).inverse();
-        view.shadowViewProjection = Matrix4x4::Ortho(-r, r, -r, r, 0.1f, back + r) * lightView;
-        view.shadowTexelWorld = texel;
-        view.shadowDepthRange = back + r - 0.1f;
+        const float distance = RenderSettings::shadowDistance();
+        ShadowMemo& memo = _scratch->shadows[index];
+        if (!memo.Holds(fwd, view.cameraPosition, camForward, distance)) {
+            const float r = distance * 0.5f;
+            Vector3 centre = view.cameraPosition + camForward * r;
+            const Quaternion lightRot =
+                Quaternion::LookRotation(fwd, std::fabs(fwd.y) > 0.99f ? Vector3::forward() : Vector3::up());
+            const float texel = 2.0f * r / static_cast<float>(std::max(16, _def.shadowMapSize));
+            Vector3 lc = Quaternion::Inverse(lightRot) * centre;
+            lc.x = std::round(lc.x / texel) * texel;
+            lc.y = std::round(lc.y / texel) * texel;
+            centre = lightRot * lc;
+            const float back = r + 50.0f;
+            const Matrix4x4 lightView =
+                Matrix4x4::TRS(centre - fwd * back, lightRot, Vector3::one()).inverse();
+            memo = {true, fwd, view.cameraPosition, camForward, distance,
+                    Matrix4x4::Ortho(-r, r, -r, r, 0.1f, back + r) * lightView, texel, back + r - 0.1f};
+        }
+        view.shadowViewProjection = memo.viewProjection;
+        view.shadowTexelWorld = memo.texel;
+        view.shadowDepthRange = memo.depthRange;
     }
 
     // Mesh renderers.
     FrustumPlane planes[6];
     FrustumPlanes(view.viewProjection, planes);
     const uint32_t mask = camera.cullingMask();
-    // Culling tests every box in one pass over the kept arrays (Record brought them up to date), then lists
+    // Culling tests the boxes in one pass over the kept arrays (Record brought them up to date), then lists
     // the drawn slots in order without a branch per renderer, since which are in view follows no pattern a
     // branch could learn; a camera that draws every layer does not need the renderers' objects either.
     auto& bounds = RendererDrawList::bounds();
     auto& looks = RendererDrawList::looks();
     const std::vector<uint8_t>& drawable = RendererDrawList::drawable();
     const size_t count = bounds.size();
-    auto& inside = _scratch->inside;
+    CullMemo& cull = _scratch->culls[index];
+    cull.Test(view.viewProjection, planes);
+    const std::vector<uint8_t>& inside = cull.inside;
     auto& drawn = _scratch->drawn;
-    inside.resize(count);
     drawn.resize(count);
-    RendererDrawList::boxes().Test(planes, inside.data());
     size_t drawnCount = 0, tested = 0;
     if (mask == 0xffffffffu) {
         for (size_t i = 0; i < count; ++i) {

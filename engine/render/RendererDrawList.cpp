@@ -3,6 +3,7 @@
 #include "engine/render/RendererDrawList.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 #include "engine/render/Renderer.h"
@@ -22,6 +23,7 @@ struct Arrays {
     CullBoxes boxes;
     std::vector<uint8_t> drawable;
     std::vector<uint64_t> movedAt;
+    std::vector<uint32_t> remade;                     // the slots the last update remade
     std::vector<std::unique_ptr<SlotWatch>> watches;  // per slot, on the transform the last full check saw
     std::vector<TransformWatch*> moved;               // watches raised since they were last looked at
     uint64_t updates = 0;
@@ -46,7 +48,7 @@ bool RendererBounds::Outdated() const {
 
 void RendererBounds::Refresh(const Transform& t, RendererLook& look, CullBoxes& boxes, size_t slot) {
     const Matrix4x4& model = t.localToWorldMatrix();
-    std::copy(model.data(), model.data() + 16, look.instance.model);
+    std::memcpy(look.instance.model, model.data(), sizeof look.instance.model);  // a fixed size: inlined
     boxes.Set(slot, mesh->bounds().Transformed(model));
     _transform = &t;
     _transformVersion = t.version();
@@ -58,6 +60,7 @@ void RendererBounds::Refresh(const Transform& t, RendererLook& look, CullBoxes& 
 void RendererDrawList::Update() {
     Arrays& a = A();
     const uint64_t now = ++a.updates;
+    a.remade.clear();
     const uint64_t hierarchy = Transform::hierarchyVersion(), meshes = Mesh::changeCount();
     if (a.recheck || hierarchy != a.hierarchyVersion || meshes != a.meshChanges) {
         a.moved.clear();  // every watch is set again below
@@ -69,6 +72,7 @@ void RendererDrawList::Update() {
             if (drawn && entry.Outdated()) {
                 entry.Refresh(*entry.renderer->transform(), a.looks[i], a.boxes, i);
                 a.movedAt[i] = now;
+                a.remade.push_back(static_cast<uint32_t>(i));
             }
         }
         a.recheck = false;
@@ -89,6 +93,7 @@ void RendererDrawList::Update() {
         if (a.drawable[i] && entry._transform->version() != entry._transformVersion) {
             entry.Refresh(*entry._transform, a.looks[i], a.boxes, i);
             a.movedAt[i] = now;
+            a.remade.push_back(static_cast<uint32_t>(i));
         }
     }
     a.moved.clear();
@@ -142,6 +147,10 @@ uint64_t RendererDrawList::updates() {
 
 const std::vector<uint64_t>& RendererDrawList::movedAt() {
     return A().movedAt;
+}
+
+const std::vector<uint32_t>& RendererDrawList::remade() {
+    return A().remade;
 }
 
 uint64_t RendererDrawList::version() {

@@ -95,6 +95,9 @@ public:
     static uint64_t updates();
     /// Per renderer, the count of updates as of the one that last remade its model matrix.
     static const std::vector<uint64_t>& movedAt();
+    /// The slots whose model matrix and box the last update remade (those with movedAt() == updates()), in
+    /// no order; it speaks of the slots as they were while version() has not moved since.
+    static const std::vector<uint32_t>& remade();
     /// Bumped whenever a renderer is added, removed, given another mesh or changes its look: a view built
     /// of the same renderers stays right while it holds, but for the model matrices of movedAt().
     static uint64_t version();

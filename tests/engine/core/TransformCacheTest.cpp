@@ -117,6 +117,55 @@ TEST_F(TransformCacheTest, AChangeAnywhereUpTheChainReachesTheGrandchildsCaches)
     }
 }
 
+TEST_F(TransformCacheTest, ATransformsOwnPoseChangesReachItsKeptLocalRotationAndScale) {
+    // The local rotation-and-scale block is kept apart from the world values and survives changes above
+    // and moves of the position; every way of setting the rotation or scale must drop it. Each change runs
+    // on the grandchild (which has parents) and on the grandparent (a root, whose matrix is its local one).
+    struct Case {
+        std::string name;
+        std::function<void(Transform*)> change;
+    };
+    const std::vector<Case> cases = {
+        {"local rotation", [](Transform* t) { t->SetLocalRotation(Quaternion::Euler(12, -70, 33)); }},
+        {"world rotation", [](Transform* t) { t->SetRotation(Quaternion::Euler(-5, 140, 8)); }},
+        {"local Euler angles", [](Transform* t) { t->SetLocalEulerAngles({0, 45, 90}); }},
+        {"world Euler angles", [](Transform* t) { t->SetEulerAngles({30, 0, -60}); }},
+        {"local scale", [](Transform* t) { t->SetLocalScale({0.5f, 2, 1.25f}); }},
+        {"world pose at once",
+         [](Transform* t) {
+             t->SetPositionAndRotation({1, 2, 3}, Quaternion::Euler(80, 10, 0));
+         }},
+        {"local pose at once",
+         [](Transform* t) {
+             t->SetLocalPositionAndRotation({-1, 0, 2}, Quaternion::Euler(0, -33, 21));
+         }},
+        {"turned about itself", [](Transform* t) { t->Rotate({15, 25, 35}, Space::Self); }},
+        {"turned about the world", [](Transform* t) { t->Rotate({0, 1, 0}, 50, Space::World); }},
+        {"looking at a point", [](Transform* t) { t->LookAt({10, -3, 7}); }},
+        {"re-parented keeping its world pose",
+         [](Transform* t) {
+             Transform* other = GameObject::Create("Other")->transform();
+             other->SetPositionAndRotation({2, 0, 1}, Quaternion::Euler(0, 0, 40));
+             other->SetLocalScale({1, 3, 0.5f});
+             t->SetParent(other, true);
+         }},
+    };
+    for (const Case& c : cases) {
+        for (const bool root : {false, true}) {
+            Chain chain = MakeChain();
+            Transform* t = root ? chain.grand : chain.child;
+            (void)t->localToWorldMatrix();  // fills the block from the first pose
+            t->SetLocalPosition({0.5f, 0.25f, -0.75f});
+            chain.grand->SetPosition({-1, 4, 2});
+            (void)t->localToWorldMatrix();  // a position and a move above keep the block
+            c.change(t);
+            EXPECT_TRUE(SameBits(t->localToWorldMatrix(), UncachedMatrix(t))) << c.name << (root ? " (root)" : "");
+            EXPECT_TRUE(SameBits(chain.child->localToWorldMatrix(), UncachedMatrix(chain.child))) << c.name;
+            DestroyImmediate(chain.grand->root()->gameObject());
+        }
+    }
+}
+
 TEST_F(TransformCacheTest, EachCacheFillsOnItsOwnAndStillSeesLaterChanges) {
     // The rotation is read before the matrix ever was, then the matrix after a move: neither may serve a
     // value of the other's time.

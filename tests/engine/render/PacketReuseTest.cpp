@@ -1,7 +1,8 @@
 // A view that draws the same renderers as last frame keeps its mesh batches and copies again only the
-// instances of the renderers that moved. Each case draws a frame, changes one thing a view's batches or
-// instances are made of, and checks the next two frames against what a render system recording the scene for
-// the first time gives.
+// instances of the renderers that moved; a view whose frustum held still tests again only the boxes that
+// moved, and one whose camera and sun held still keeps its shadow frustum. Each case draws a frame, changes
+// one thing a view's culling, batches, instances or shadows are made of, and checks the next two frames
+// against what a render system recording the scene for the first time gives.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -12,6 +13,7 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
 #include "tests/engine/render/RenderTestSupport.h"
@@ -23,10 +25,13 @@ namespace {
 /// A transform of another type: adding one replaces the object's transform with a new one.
 class OtherTransform final : public Transform {};
 
-/// Four renderers in view (cube, sphere, cube on a painted material, sphere on a parent), one out of it.
+/// Four renderers in view (cube, sphere, cube on a painted material, sphere on a parent), one out of it,
+/// under a sun that casts shadows.
 struct Scene {
     Scene() {
         camera = RenderTest::StartRecordingScene(loop, render);
+        sun = GameObject::Create("Sun")->AddComponent<Light>();
+        sun->transform()->SetEulerAngles({50, -30, 0});
         rig = GameObject::Create("Rig")->transform();
         for (int i = 0; i < 5; ++i) {
             GameObject* go = GameObject::Create("Part");
@@ -43,6 +48,7 @@ struct Scene {
     FrameLoop loop{world};
     RenderSystem render;
     Camera* camera = nullptr;
+    Light* sun = nullptr;
     Transform* rig = nullptr;
     MeshRenderer* parts[5] = {};
     std::shared_ptr<Material> paint = Material::Create("Paint");
@@ -60,6 +66,11 @@ void ExpectAsRecordedAfresh(const RenderSystem& render, const char* when) {
             out.emplace_back(b.mesh, b.firstInstance, b.instanceCount, b.castShadows);
         return out;
     };
+    EXPECT_TRUE(got.hasSun && want.hasSun) << when;
+    EXPECT_TRUE(BitwiseEqual(got.toSun, want.toSun)) << when;
+    EXPECT_TRUE(BitwiseEqual(got.shadowViewProjection, want.shadowViewProjection)) << when;
+    EXPECT_TRUE(BitwiseEqual(got.shadowTexelWorld, want.shadowTexelWorld)) << when;
+    EXPECT_TRUE(BitwiseEqual(got.shadowDepthRange, want.shadowDepthRange)) << when;
     EXPECT_EQ(batches(got.opaque), batches(want.opaque)) << when;
     EXPECT_EQ(batches(got.transparent), batches(want.transparent)) << when;
     ASSERT_EQ(got.instances.size(), want.instances.size()) << when;
@@ -188,6 +199,25 @@ const PacketChange kChanges[] = {
      [](Scene& s) {
          s.parts[4]->transform()->SetPosition({0, 0, 2});
      }},
+    // The frustum moves over renderers that hold still.
+    {"CameraTurnsAwayFromOne",
+     [](Scene& s) {
+         s.camera->transform()->SetRotation(Quaternion::Euler(0, 22, 0));
+     }},
+    {"CameraGoesToTheOneOutside",
+     [](Scene& s) {
+         s.camera->transform()->SetPosition({100, 0, -10});
+     }},
+    {"CameraZooms", [](Scene& s) { s.camera->SetFieldOfView(20); }},
+    {"CameraLooksDown",
+     [](Scene& s) {
+         s.camera->transform()->SetRotation(Quaternion::Euler(20, 0, 0));
+     }},
+    {"SunTurns",
+     [](Scene& s) {
+         s.sun->transform()->SetEulerAngles({70, 40, 0});
+     }},
+    {"ShadowsReachFarther", [](Scene&) { RenderSettings::SetShadowDistance(55); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Changes, PacketReuseTest, ::testing::ValuesIn(kChanges),
