@@ -89,17 +89,30 @@ const std::vector<UiVertex>& Pixels(GraphicPixels& px, uint64_t build, const UiM
     if (stamp != 0 && px.mesh == build && px.projection == stamp && Same(px.tint, tint) &&
         Same(px.alpha, alpha))
         return px.vertices;
-    px.vertices.clear();
     const Matrix4x4& m = px.world;
-    for (const UiMeshVertex& v : mesh.vertices) {
-        const Vector3 w = m.MultiplyPoint({v.position.x, v.position.y, 0});
-        const Vector2 p = project(w);
-        Color c = v.color * tint;
-        c.a *= alpha;
-        px.vertices.push_back({p.x, p.y, v.uv.x, v.uv.y, c.ToRGBA8()});
+    if (px.shaded == build && px.vertices.size() == mesh.vertices.size() && Same(px.tint, tint) &&
+        Same(px.alpha, alpha)) {
+        // Only the place moved (a handle dragged, a bar over a walking character): the colours and
+        // coordinates of the same mesh under the same tint are what they were.
+        for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+            const Vector2& at = mesh.vertices[i].position;
+            const Vector2 p = project(m.MultiplyPoint({at.x, at.y, 0}));
+            px.vertices[i].x = p.x;
+            px.vertices[i].y = p.y;
+        }
+    } else {
+        px.vertices.clear();
+        for (const UiMeshVertex& v : mesh.vertices) {
+            const Vector3 w = m.MultiplyPoint({v.position.x, v.position.y, 0});
+            const Vector2 p = project(w);
+            Color c = v.color * tint;
+            c.a *= alpha;
+            px.vertices.push_back({p.x, p.y, v.uv.x, v.uv.y, c.ToRGBA8()});
+        }
+        px.tint = tint;
+        px.alpha = alpha;
+        px.shaded = build;
     }
-    px.tint = tint;
-    px.alpha = alpha;
     px.mesh = build;
     px.projection = stamp;
     static uint64_t made = 0;
