@@ -349,6 +349,8 @@ TEST_F(DrawCacheTest, TheFrameAfterAChangeShowsItAsAFreshSceneWould) {
          [](DrawCacheTest& t) { t.overlay->GetComponent<Canvas>()->sortingOrder = -5; }, true, true},
         {"element woken on a canvas showing nothing", nullptr,
          [](DrawCacheTest& t) { t.Node("Tag")->gameObject()->SetActive(true); }, true, true},
+        {"element moved onto a canvas showing nothing", nullptr,
+         [](DrawCacheTest& t) { t.Node("Panel/Icon")->SetParent(t.blank->transform(), false); }, true, true},
         {"canvas disabled", nullptr,
          [](DrawCacheTest& t) { t.overlay->GetComponent<Canvas>()->SetEnabled(false); }, true, true},
         {"raycaster disabled", nullptr,
