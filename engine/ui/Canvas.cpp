@@ -214,6 +214,7 @@ void Canvas::BuildLayers(std::vector<CanvasLayer>& out, CanvasWalk walk) {
     struct Root {
         Canvas* canvas;
         bool over;
+        bool root;  ///< Whether the canvas is a root itself (else nested, sorting alone).
     };
     static std::vector<Root> roots;
     roots.clear();
@@ -229,7 +230,7 @@ void Canvas::BuildLayers(std::vector<CanvasLayer>& out, CanvasWalk walk) {
             continue;
         }
         const Canvas* root = k.root ? k.canvas : k.canvas->rootCanvas();
-        roots.push_back({k.canvas, root->renderMode != RenderMode::WorldSpace});
+        roots.push_back({k.canvas, root->renderMode != RenderMode::WorldSpace, k.root});
     }
     // Canvases in the scene draw with it, under every screen canvas whatever their sorting orders (bars
     // over characters stay under a popup); sortingOrder sorts each of the two groups. A stable insertion
@@ -247,7 +248,7 @@ void Canvas::BuildLayers(std::vector<CanvasLayer>& out, CanvasWalk walk) {
         layer.canvas = c;
         CanvasWalkState s;
         s.walk = walk;
-        if (!c->isRootCanvas()) {  // nested but sorted alone: it still feels the groups above it
+        if (!roots[i].root) {  // nested but sorted alone: it still feels the groups above it
             const CanvasGroup::Effect e = CanvasGroup::EffectAt(c->transform()->parent());
             s.alpha = e.alpha, s.blocks = e.blocksRaycasts, s.interactable = e.interactable;
         }
