@@ -35,10 +35,20 @@ struct UiDrawList {
     std::vector<UiVertex> vertices;
     std::vector<uint32_t> indices;
     std::vector<UiDrawCommand> commands;
+    /// Which copy of which block each stretch of vertices and indices holds, for the UI alone: a list that
+    /// comes back from the renderer is built again only where its blocks changed. The renderer ignores it.
+    struct Part {
+        const void* block = nullptr;
+        uint64_t copy = 0;
+        uint32_t vertexAt = 0, vertices = 0, indexAt = 0, indices = 0;
+        bool operator==(const Part&) const = default;
+    };
+    std::vector<Part> parts;
     void Clear() {
         vertices.clear();
         indices.clear();
         commands.clear();
+        parts.clear();
     }
 };
 

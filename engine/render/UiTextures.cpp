@@ -14,6 +14,7 @@ struct Store {
     std::vector<TextureId> released;
     TextureId next = 1;
     UiDrawList submitted;
+    bool fresh = false;  ///< Whether submitted holds a list not yet taken (else it is only room to reuse).
 };
 Store& S() {
     static Store store;
@@ -67,10 +68,12 @@ void UiTextures::Release(TextureId id) {
 
 void UiTextures::Submit(const UiDrawList& list) {
     S().submitted = list;
+    S().fresh = true;
 }
 
 void UiTextures::Exchange(UiDrawList& list) {
     std::swap(S().submitted, list);
+    S().fresh = true;
 }
 
 UiTextureEntry* UiTextureStore::Find(TextureId id) {
@@ -85,8 +88,14 @@ std::vector<TextureId> UiTextureStore::TakeReleased() {
 }
 
 void UiTextureStore::TakeSubmitted(UiDrawList& out) {
-    out.Clear();
-    std::swap(out, S().submitted);
+    // The list drawn before goes back whole, so the UI can keep what still holds in it when it comes round
+    // again; with nothing submitted the renderer draws nothing, as ever.
+    if (S().fresh) {
+        std::swap(out, S().submitted);
+        S().fresh = false;
+    } else {
+        out.Clear();
+    }
 }
 
 size_t UiTextureStore::Count() {

@@ -193,16 +193,19 @@ bool Canvas::ScreenPointToLocalPoint(const RectTransform* rect, Vector2 screen, 
 void Canvas::BuildLayers(std::vector<CanvasLayer>& out, CanvasWalk walk) {
     // The awake canvases and which of them are roots change only with the kept trees' contents (canvases
     // enabling and disabling) and the hierarchy: they are kept, and the sorting fields read each time.
+    // A tree once known to hold nothing stays so until the stamps the candidates are kept by move on (only
+    // they make it build again): the candidate notes it and the tree is not looked at again.
     struct Candidate {
         Canvas* canvas;
         bool root;
+        bool empty = false;
     };
     static std::vector<Candidate> candidates;
     static uint64_t contents = 0, hierarchy = 0;
     if (contents != CanvasTree::contentsVersion() || hierarchy != Transform::hierarchyVersion()) {
         candidates.clear();
         for (Canvas* c : Registry())
-            if (c->isActiveAndEnabled()) candidates.push_back({c, c->isRootCanvas()});
+            if (c->isActiveAndEnabled()) candidates.push_back({c, c->isRootCanvas(), false});
         contents = CanvasTree::contentsVersion();
         hierarchy = Transform::hierarchyVersion();
     }
@@ -211,17 +214,23 @@ void Canvas::BuildLayers(std::vector<CanvasLayer>& out, CanvasWalk walk) {
     struct Root {
         Canvas* canvas;
         bool over;
+        bool root;  ///< Whether the canvas is a root itself (else nested, sorting alone).
     };
     static std::vector<Root> roots;
     roots.clear();
-    for (const Candidate& k : candidates) {
+    for (Candidate& k : candidates) {
+        if (k.empty) continue;  // its layer would hold nothing, whatever its switches say
         if (!k.root && !k.canvas->overrideSorting) continue;
         // Pointers never hit the bars and labels over characters, and they are most of a level's canvases:
         // asked before the tree, which lies further into the canvas than its switches.
         if (walk == CanvasWalk::Raycasting && k.root && k.canvas->renderMode == RenderMode::WorldSpace)
             continue;
-        if (k.canvas->_tree.knownEmpty()) continue;  // its layer would hold nothing
-        roots.push_back({k.canvas, k.canvas->rootCanvas()->renderMode != RenderMode::WorldSpace});
+        if (k.canvas->_tree.knownEmpty()) {
+            k.empty = true;
+            continue;
+        }
+        const Canvas* root = k.root ? k.canvas : k.canvas->rootCanvas();
+        roots.push_back({k.canvas, root->renderMode != RenderMode::WorldSpace, k.root});
     }
     // Canvases in the scene draw with it, under every screen canvas whatever their sorting orders (bars
     // over characters stay under a popup); sortingOrder sorts each of the two groups. A stable insertion
@@ -239,7 +248,7 @@ void Canvas::BuildLayers(std::vector<CanvasLayer>& out, CanvasWalk walk) {
         layer.canvas = c;
         CanvasWalkState s;
         s.walk = walk;
-        if (!c->isRootCanvas()) {  // nested but sorted alone: it still feels the groups above it
+        if (!roots[i].root) {  // nested but sorted alone: it still feels the groups above it
             const CanvasGroup::Effect e = CanvasGroup::EffectAt(c->transform()->parent());
             s.alpha = e.alpha, s.blocks = e.blocksRaycasts, s.interactable = e.interactable;
         }

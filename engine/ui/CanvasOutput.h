@@ -56,6 +56,9 @@ struct CanvasOutput {
     };
     /// Whether the kept layer may be handed over again while its sources hold.
     bool reusable = false;
+    /// Moves on whenever the vertices or indices may have been drawn again (not when only numbered again): a
+    /// list holding this copy of them at the same place need not take them again.
+    uint64_t copy = 0;
     Sources sources;
 };
 

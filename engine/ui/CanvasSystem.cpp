@@ -89,17 +89,30 @@ const std::vector<UiVertex>& Pixels(GraphicPixels& px, uint64_t build, const UiM
     if (stamp != 0 && px.mesh == build && px.projection == stamp && Same(px.tint, tint) &&
         Same(px.alpha, alpha))
         return px.vertices;
-    px.vertices.clear();
     const Matrix4x4& m = px.world;
-    for (const UiMeshVertex& v : mesh.vertices) {
-        const Vector3 w = m.MultiplyPoint({v.position.x, v.position.y, 0});
-        const Vector2 p = project(w);
-        Color c = v.color * tint;
-        c.a *= alpha;
-        px.vertices.push_back({p.x, p.y, v.uv.x, v.uv.y, c.ToRGBA8()});
+    if (px.shaded == build && px.vertices.size() == mesh.vertices.size() && Same(px.tint, tint) &&
+        Same(px.alpha, alpha)) {
+        // Only the place moved (a handle dragged, a bar over a walking character): the colours and
+        // coordinates of the same mesh under the same tint are what they were.
+        for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+            const Vector2& at = mesh.vertices[i].position;
+            const Vector2 p = project(m.MultiplyPoint({at.x, at.y, 0}));
+            px.vertices[i].x = p.x;
+            px.vertices[i].y = p.y;
+        }
+    } else {
+        px.vertices.clear();
+        for (const UiMeshVertex& v : mesh.vertices) {
+            const Vector3 w = m.MultiplyPoint({v.position.x, v.position.y, 0});
+            const Vector2 p = project(w);
+            Color c = v.color * tint;
+            c.a *= alpha;
+            px.vertices.push_back({p.x, p.y, v.uv.x, v.uv.y, c.ToRGBA8()});
+        }
+        px.tint = tint;
+        px.alpha = alpha;
+        px.shaded = build;
     }
-    px.tint = tint;
-    px.alpha = alpha;
     px.mesh = build;
     px.projection = stamp;
     static uint64_t made = 0;
@@ -273,7 +286,14 @@ void CanvasSystem::Render() {
 }
 
 void CanvasSystem::Build(UiDrawList& out) {
-    out.Clear();
+    // The list may come back holding an earlier frame's layers: each still in its place with the same copy
+    // of its kept output stays as it is (the bars over sleeping enemies), the rest is written over it. The
+    // place stands for the indices' numbering too, which follows from the copy and the first vertex alone.
+    out.commands.clear();
+    std::vector<UiDrawList::Part>& parts = out.parts;
+    size_t part = 0;
+    uint32_t vertexAt = 0, indexAt = 0;
+    static uint64_t copies = 0;
     Canvas::UpdateCanvases();
     LayoutGroup::UpdateAll();
     static std::vector<CanvasLayer> layers;  // kept with their items' room from one frame to the next
@@ -288,13 +308,13 @@ void CanvasSystem::Build(UiDrawList& out) {
         // The layer's kept output is brought up to date where its elements drew something else and then
         // handed over whole; its indices are numbered again only when the layers before it grew or shrank.
         CanvasOutput& kept = layer.canvas->output();
-        const auto base = static_cast<uint32_t>(out.vertices.size());
+        const uint32_t base = vertexAt;
         if (kept.base != base) {
             for (uint32_t& index : kept.indices)
                 index += base - kept.base;
             kept.base = base;
         }
-        const auto indexBase = static_cast<uint32_t>(out.indices.size());
+        const uint32_t indexBase = indexAt;
         // Everything the layer's elements draw from that the canvas does not hear of, read before any of it
         // is drawn: a change while drawing shows next frame.
         CanvasOutput::Sources sources;
@@ -315,11 +335,25 @@ void CanvasSystem::Build(UiDrawList& out) {
             const bool inPlace = kept.reusable && others == sources && allNamed &&
                                  RedrawNamed(layer, kept, named, ppu, world, projections);
             if (!inPlace) Redraw(layer, kept, ppu, world, projections);
+            kept.copy = ++copies;
         }
         kept.reusable = kept.reusable && sources.projection != 0;
         kept.sources = sources;
-        out.vertices.insert(out.vertices.end(), kept.vertices.begin(), kept.vertices.end());
-        out.indices.insert(out.indices.end(), kept.indices.begin(), kept.indices.end());
+        const UiDrawList::Part now{&kept, kept.copy, base, static_cast<uint32_t>(kept.vertices.size()), indexBase,
+                                   static_cast<uint32_t>(kept.indices.size())};
+        if (part >= parts.size() || !(parts[part] == now)) {
+            if (out.vertices.size() < base + now.vertices) out.vertices.resize(base + now.vertices);
+            std::copy(kept.vertices.begin(), kept.vertices.end(), out.vertices.begin() + base);
+            if (out.indices.size() < indexBase + now.indices) out.indices.resize(indexBase + now.indices);
+            std::copy(kept.indices.begin(), kept.indices.end(), out.indices.begin() + indexBase);
+            if (part < parts.size())
+                parts[part] = now;
+            else
+                parts.push_back(now);
+        }
+        ++part;
+        vertexAt += now.vertices;
+        indexAt += now.indices;
         // The layer's commands as they follow on from the list so far: its first joins the last one before
         // it when they draw alike, as it would have had it been drawn after it.
         for (size_t i = 0; i < kept.commands.size(); ++i) {
@@ -337,5 +371,8 @@ void CanvasSystem::Build(UiDrawList& out) {
             out.commands.push_back(cmd);
         }
     }
+    parts.resize(part);
+    out.vertices.resize(vertexAt);
+    out.indices.resize(indexAt);
 }
 }  // namespace Engine

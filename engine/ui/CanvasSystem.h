@@ -14,8 +14,8 @@ public:
     static void Build(UiDrawList& out);
 
 private:
-    /// Room to build the next frame's list in: each list is handed over whole and an earlier one's
-    /// buffers come back.
+    /// Room to build the next frame's list in: each list is handed over whole and an earlier one comes
+    /// back, its layers that still hold left where they are.
     UiDrawList _list;
 };
 

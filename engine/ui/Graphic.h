@@ -45,8 +45,9 @@ struct GraphicPixels {
     uint64_t mesh = 0;                     ///< Which build of the local mesh (0: no vertices kept).
     uint64_t projection = 0;               ///< Which projection of the canvas (0: no vertices kept).
     uint64_t made = 0;                     ///< Which making of the vertices, counted over all graphics.
-    Color tint;                            ///< The state tint.
-    float alpha = 0;                       ///< The groups' opacity above it.
+    uint64_t shaded = 0;                   ///< Which build of the mesh the colours came from (0: none).
+    Color tint;                            ///< The state tint the colours were made with.
+    float alpha = 0;                       ///< The groups' opacity above it, as the colours had it.
     bool collapsed = false;                ///< Whether the matrix squashes the element's plane.
     Matrix4x4 world;                       ///< The world matrix.
     std::vector<UiVertex> vertices;

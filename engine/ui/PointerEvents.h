@@ -156,9 +156,10 @@ GameObject* FindHandlerAbove(GameObject* go) {
     return nullptr;
 }
 
-/// Calls every H handler of an object; false when it has none.
-template <typename H>
-bool ExecuteOn(GameObject* go, const std::function<void(H*)>& call) {
+/// Calls every H handler of an object; false when it has none. The call is taken as it is rather than as a
+/// std::function: a pointer's every move makes one, and the wrapper added only an indirect call to it.
+template <typename H, typename Call>
+bool ExecuteOn(GameObject* go, Call&& call) {
     // The handlers are listed before any is called, as a call may add or remove components. A pointer's
     // every move calls one drag handler: a few are listed in place rather than in a new vector each time.
     constexpr size_t kInPlace = 4;

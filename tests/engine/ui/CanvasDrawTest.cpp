@@ -39,6 +39,33 @@ TEST_F(CanvasDrawTest, ListIsInPixelsAndPaintersOrder) {
     EXPECT_TRUE(list.vertices.empty());
 }
 
+TEST_F(CanvasDrawTest, ACanvasSortingAloneFeelsTheGroupsAboveIt) {
+    // Its own layer, drawn after its parent's, yet as faded as everything else under the group, and no
+    // longer once it is nested without sorting alone or taken out from under the group.
+    GameObject* panel = CreateUiObject("Panel", root);
+    panel->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+    GameObject* popup = CreateUiObject("Popup", panel->transform());
+    auto* nested = popup->AddComponent<Canvas>();
+    nested->overrideSorting = true;
+    nested->sortingOrder = 3;
+    AddImage(popup->transform(), "Body", {0.5f, 0.5f}, {100, 100});
+    AddImage(root, "Back", {0.5f, 0.5f}, {400, 200})->SetColor({1, 0, 0, 1});
+    UiDrawList list;
+    CanvasSystem::Build(list);
+    ASSERT_EQ(list.vertices.size(), 8u);
+    EXPECT_EQ(list.vertices[0].color & 0xffu, 255u);  // the parent's layer first
+    EXPECT_EQ(AlphaOf(list.vertices[4].color), 128);
+    for (int frame = 0; frame < 2; ++frame) {  // and so on every frame, kept or not
+        CanvasSystem::Build(list);
+        ASSERT_EQ(list.vertices.size(), 8u);
+        EXPECT_EQ(AlphaOf(list.vertices[4].color), 128);
+    }
+    popup->transform()->SetParent(root, false);
+    CanvasSystem::Build(list);
+    ASSERT_EQ(list.vertices.size(), 8u);
+    EXPECT_EQ(AlphaOf(list.vertices[4].color), 255);
+}
+
 TEST_F(CanvasDrawTest, TextMasksAndWorldCanvases) {
     Image* box = AddImage(root, "Box", {0.5f, 0.5f}, {200, 200});
     box->gameObject()->AddComponent<RectMask2D>();

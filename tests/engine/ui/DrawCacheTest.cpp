@@ -214,6 +214,34 @@ TEST_F(DrawCacheTest, TheFrameAfterAChangeShowsItAsAFreshSceneWould) {
              t.Find<Image>("Panel/Icon")->rectTransform()->SetAnchoredPosition({200, -50});
          },
          true, true},
+        // A moved element keeps its colours and texture coordinates only while its mesh, tint and opacity
+        // hold: each of these changes along with a move.
+        {"element moved and tinted at once", nullptr,
+         [](DrawCacheTest& t) {
+             Image* icon = t.Find<Image>("Panel/Icon");
+             icon->rectTransform()->SetAnchoredPosition({200, -50});
+             icon->SetTint({0.5f, 0.25f, 1, 1});
+         },
+         true, true},
+        {"parent moved and its element recoloured at once", nullptr,
+         [](DrawCacheTest& t) {
+             t.Node("Plain")->SetLocalPosition({100, -250, 0});
+             t.Find<Image>("Plain/Dot")->SetColor({1, 0, 1, 1});
+         },
+         true, true},
+        {"element moved while it fills", nullptr,
+         [](DrawCacheTest& t) {
+             Image* fill = t.Find<Image>("Panel/Fill");
+             fill->rectTransform()->SetAnchoredPosition({0, 60});
+             fill->SetFillAmount(0.75f);
+         },
+         true, false},
+        {"parent moved while its group fades", nullptr,
+         [](DrawCacheTest& t) {
+             t.Node("Popup")->SetLocalPosition({40, 40, 0});
+             t.Node("Popup")->gameObject()->GetComponent<CanvasGroup>()->SetAlpha(0.5f);
+         },
+         true, false},
         {"parent moved", nullptr,
          [](DrawCacheTest& t) {
              t.Node("Plain")->SetLocalPosition({100, -250, 0});
@@ -321,6 +349,8 @@ TEST_F(DrawCacheTest, TheFrameAfterAChangeShowsItAsAFreshSceneWould) {
          [](DrawCacheTest& t) { t.overlay->GetComponent<Canvas>()->sortingOrder = -5; }, true, true},
         {"element woken on a canvas showing nothing", nullptr,
          [](DrawCacheTest& t) { t.Node("Tag")->gameObject()->SetActive(true); }, true, true},
+        {"element moved onto a canvas showing nothing", nullptr,
+         [](DrawCacheTest& t) { t.Node("Panel/Icon")->SetParent(t.blank->transform(), false); }, true, true},
         {"canvas disabled", nullptr,
          [](DrawCacheTest& t) { t.overlay->GetComponent<Canvas>()->SetEnabled(false); }, true, true},
         {"raycaster disabled", nullptr,

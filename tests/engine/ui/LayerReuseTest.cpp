@@ -99,8 +99,9 @@ struct Case {
     bool nextFrame = false;
 };
 
-TEST_F(LayerReuseTest, AReusedLayerIsTheFrameEveryItemWouldDraw) {
-    const std::vector<Case> cases = {
+/// One change of each kind a layer can see, on each kind of layer.
+std::vector<Case> Changes() {
+    return {
         {"one rectangle moved",
          [](LayerReuseTest& t) {
              t.handle->rectTransform()->SetAnchoredPosition({50, -380});
@@ -145,7 +146,10 @@ TEST_F(LayerReuseTest, AReusedLayerIsTheFrameEveryItemWouldDraw) {
              t.handle->SetTint({1, 1, 1, 0});
          }},
     };
-    for (const Case& c : cases) {
+}
+
+TEST_F(LayerReuseTest, AReusedLayerIsTheFrameEveryItemWouldDraw) {
+    for (const Case& c : Changes()) {
         SCOPED_TRACE(c.name);
         Screen::SetSize(540, 960);
         Draw();
@@ -181,6 +185,33 @@ TEST_F(LayerReuseTest, EachRenderHandsOverItsFramesListWithoutCopyingIt) {
     }
     UiTextureStore::TakeSubmitted(taken);
     EXPECT_TRUE(taken.commands.empty());  // nothing handed over since
+}
+
+TEST_F(LayerReuseTest, AListComingBackKeepsOnlyTheLayersThatStillHold) {
+    // The lists going round between the canvas system and the renderer come back holding frames two or
+    // one before (when the renderer missed one): every change, on any layer, must still reach the list the
+    // renderer takes, as a list built from nothing would have it, and so must the frames after it.
+    CanvasSystem system;
+    UiDrawList taken;
+    int frame = 0;
+    auto render = [&] {
+        system.Render();
+        if (++frame % 5 == 0) system.Render();  // now and then a frame the renderer misses
+        UiTextureStore::TakeSubmitted(taken);
+    };
+    for (const Case& c : Changes()) {
+        SCOPED_TRACE(c.name);
+        for (int i = 0; i < 3; ++i)
+            render();
+        const UiDrawList was = Draw();
+        c.change(*this);
+        for (int i = 0; i < 4; ++i) {
+            render();
+            if (i == 0 && c.nextFrame) continue;
+            EXPECT_TRUE(SameDrawList(taken, Draw()));
+        }
+        EXPECT_FALSE(SameDrawList(taken, was));
+    }
 }
 
 }  // namespace
