@@ -29,8 +29,9 @@ float Swing(float seconds, float period, float phase) {
     return s;
 }
 
-/// Quaternion::Euler's turn about one unit axis, term for term. A sway leaves most axes at a zero angle, whose
-/// sine (a zero of the same sign) and cosine (one) are exact, so they are not asked of the maths library.
+/// Quaternion::Euler's turn about one unit axis, term for term. A sway leaves most axes at a zero angle,
+/// whose sine (a zero of the same sign) and cosine (one) are exact, so they are not asked of the maths
+/// library.
 Engine::Quaternion TurnAbout(float angleDeg, const Engine::Vector3& n) {
     const float half = angleDeg * Engine::Mathf::Deg2Rad * 0.5f;
     if (half == 0) return {n.x * half, n.y * half, n.z * half, 1.0f};

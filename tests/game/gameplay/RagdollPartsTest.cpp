@@ -75,10 +75,10 @@ TEST_F(RagdollPartsTest, ASwayPoseIsThePlainFormulaBitForBitInAnyOrderOfAsking) 
         Quaternion rest;
     };
     std::vector<Sway> sways = {
-        {"A", {2.5f, 0, 0}, 3.2f, 0, nullptr, {}},    {"B", {0, 0, -3.0f}, 3.2f, 0, nullptr, {}},
-        {"D", {1.5f, 0, 0}, 2.0f, 0, nullptr, {}},    {"C", {4.0f, -1.0f, 2.0f}, 3.2f, 0.25f, nullptr, {}},
-        {"E", {0, 0, 0}, 1e-4f, 0.5f, nullptr, {}},   {"F", {1e-44f, 3.0f, 0}, 3.2f, 0, nullptr, {}},
-        {"G", {-2.0f, 0, 0}, 3.2f, 0, nullptr, {}},   {"H", {0.1f, 0, 0}, 3.2f, 0, nullptr, {}},
+        {"A", {2.5f, 0, 0}, 3.2f, 0, nullptr, {}},  {"B", {0, 0, -3.0f}, 3.2f, 0, nullptr, {}},
+        {"D", {1.5f, 0, 0}, 2.0f, 0, nullptr, {}},  {"C", {4.0f, -1.0f, 2.0f}, 3.2f, 0.25f, nullptr, {}},
+        {"E", {0, 0, 0}, 1e-4f, 0.5f, nullptr, {}}, {"F", {1e-44f, 3.0f, 0}, 3.2f, 0, nullptr, {}},
+        {"G", {-2.0f, 0, 0}, 3.2f, 0, nullptr, {}}, {"H", {0.1f, 0, 0}, 3.2f, 0, nullptr, {}},
     };
     for (Sway& s : sways) {
         Transform* t = root->transform()->Find(s.name);
@@ -94,9 +94,9 @@ TEST_F(RagdollPartsTest, ASwayPoseIsThePlainFormulaBitForBitInAnyOrderOfAsking) 
         const Quaternion want =
             s.rest * Quaternion::Euler(s.amplitude.x * sine, s.amplitude.y * sine, s.amplitude.z * sine);
         const Quaternion got = s.sway->PoseAt(t);
-        EXPECT_TRUE(BitwiseEqual(got, want)) << s.name << " at " << t << ": " << got.x << " " << got.y << " "
-                                             << got.z << " " << got.w << " for " << want.x << " " << want.y
-                                             << " " << want.z << " " << want.w;
+        EXPECT_TRUE(BitwiseEqual(got, want))
+            << s.name << " at " << t << ": " << got.x << " " << got.y << " " << got.z << " " << got.w
+            << " for " << want.x << " " << want.y << " " << want.z << " " << want.w;
     };
     for (float t : times)  // every bone at one time, then the next time
         for (const Sway& s : sways)

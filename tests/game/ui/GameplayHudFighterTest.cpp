@@ -85,7 +85,7 @@ TEST_F(GameplayHudFighterTest, TheLowHealthLayerFollowsTheShareBelowHalfAndHolds
     };
     const Step steps[] = {
         {0.9f, 0.0f}, {0.5f, 0.0f}, {0.45f, 0.1f}, {0.3f, 0.4f}, {0.4f, 0.2f},
-        {0.7f, 0.2f}, {0.5f, 0.2f}, {0.2f, 0.6f}, {0.6f, 0.6f}, {0.05f, 0.9f},
+        {0.7f, 0.2f}, {0.5f, 0.2f}, {0.2f, 0.6f},  {0.6f, 0.6f}, {0.05f, 0.9f},
     };
     for (const Step& step : steps) {
         const float target = step.share * health->MaxHealth();
