@@ -85,6 +85,7 @@ void World::OnComponentAdded(Component* c) {
         c->_listIndex[k] = static_cast<int32_t>(_lists[k].slots.size());
         _lists[k].slots.push_back(c);
         _lists[k].quiet.push_back(0);
+        _lists[k].loudStale = true;
     }
     if (_constructionDepth > 0) {
         _constructed.push_back(c);
@@ -164,7 +165,10 @@ int ListIndexOf(ComponentMessage message) {
 void World::SetQuiet(Component* c, ComponentMessage message, bool quiet) {
     const int k = ListIndexOf(message);
     if (k < 0 || !c || c->_listIndex[k] < 0) return;
-    _lists[k].quiet[static_cast<size_t>(c->_listIndex[k])] = quiet ? 1 : 0;
+    uint8_t& mark = _lists[k].quiet[static_cast<size_t>(c->_listIndex[k])];
+    if (mark == (quiet ? 1 : 0)) return;
+    mark = quiet ? 1 : 0;
+    _lists[k].loudStale = true;
 }
 
 bool World::IsQuiet(const Component* c, ComponentMessage message) const {
@@ -172,20 +176,48 @@ bool World::IsQuiet(const Component* c, ComponentMessage message) const {
     return k >= 0 && c && c->_listIndex[k] >= 0 && _lists[k].quiet[static_cast<size_t>(c->_listIndex[k])];
 }
 
+void World::RefreshLoud(PhaseList& list) {
+    list.loud.clear();
+    for (size_t i = 0; i < list.slots.size(); ++i)
+        if (!list.quiet[i]) list.loud.push_back(static_cast<uint32_t>(i));
+    list.loudStale = false;
+}
+
+namespace {
+/// Asks for a coming component's flags and its own fields: the base classes fill most of its first cache
+/// line, its own fields start in the next.
+inline void PrefetchComponent(const Component* c) {
+    const char* p = reinterpret_cast<const char*>(c);
+    __builtin_prefetch(p);
+    __builtin_prefetch(p + 64);
+}
+}  // namespace
+
 template <void (Component::*Message)()>
 void World::CallPhase(PhaseList& list) {
     // Components added during the pass wait for the next one; a flag or a quiet mark changed during it counts
     // when reached. Indexing each time: a component added during the pass may move the arrays.
+    if (list.loudStale) RefreshLoud(list);
     const size_t count = list.slots.size();
     // Components lie all over the heap; asking for a few ahead hides most of the wait for their flags.
     constexpr size_t kAhead = 4;
-    for (size_t i = 0; i < count; ++i) {
-        if (i + kAhead < count && !list.quiet[i + kAhead]) {
-            // The base classes fill most of a component's first cache line; its own fields start in the next.
-            const char* ahead = reinterpret_cast<const char*>(list.slots[i + kAhead]);
-            __builtin_prefetch(ahead);
-            __builtin_prefetch(ahead + 64);
-        }
+    const std::vector<uint32_t>& loud = list.loud;  // left as it is until the next pass
+    const size_t loudCount = loud.size();
+    for (size_t n = 0; n < loudCount && n < kAhead; ++n)
+        PrefetchComponent(list.slots[loud[n]]);
+    size_t next = 0;  // the first slot not yet passed
+    for (size_t n = 0; n < loudCount; ++n) {
+        // Once a mark or a slot changed, the slots from here on are read one by one as they are now.
+        if (list.loudStale) break;
+        if (n + kAhead < loudCount) PrefetchComponent(list.slots[loud[n + kAhead]]);
+        const size_t i = loud[n];
+        next = i + 1;
+        Component* c = list.slots[i];
+        if (c && c->_callable) (c->*Message)();
+    }
+    if (!list.loudStale) return;
+    const size_t end = std::min(count, list.slots.size());
+    for (size_t i = next; i < end; ++i) {
         if (list.quiet[i]) continue;
         Component* c = list.slots[i];
         if (c && c->_callable) (c->*Message)();
@@ -296,6 +328,7 @@ void World::CompactLists() {
         }
         list.slots.resize(kept);
         list.quiet.resize(kept);
+        list.loudStale = true;
     }
     std::erase(_startQueue, nullptr);
 }

@@ -84,13 +84,19 @@ public:
 
 private:
     /// One per-step message's components in the order they were added, with a quiet mark per slot kept
-    /// beside them, so a pass steps over quiet components without reading them.
+    /// beside them, so a pass steps over quiet components without reading them. The slots not marked quiet
+    /// are also kept in order on their own: most slots are quiet in play, and the loud ones then lie close
+    /// enough in that list for the pass to ask for the coming ones in time.
     struct PhaseList {
         std::vector<Component*> slots;
         std::vector<uint8_t> quiet;
+        std::vector<uint32_t> loud;
+        bool loudStale = true;  // a mark or a slot changed since loud was made
     };
     template <void (Component::*Message)()>
     void CallPhase(PhaseList& list);
+    /// Makes the loud list again from the marks.
+    static void RefreshLoud(PhaseList& list);
     void CompactLists();
     void DestroyTree(GameObject* object, bool sendMessages);
     void Release(GameObject* object);

@@ -31,7 +31,8 @@ void EnemyRagdollCollider::OnCollisionEnter(const Engine::Collision& collision) 
 }
 
 void EnemyRagdollCollider::OnCollisionStay(const Engine::Collision& collision) {
-    if (!_isApplyDamageFromLava || !collision.gameObject) return;
+    // Segments rest on floors every step; in a level without lava none of them needs asking for it.
+    if (!_isApplyDamageFromLava || !collision.gameObject || Level::Lava::Count() == 0) return;
     if (const auto* lava = collision.gameObject->GetComponent<Level::Lava>())
         ApplyDamage(Engine::Time::fixedDeltaTime() * lava->DamagePerSec());
 }

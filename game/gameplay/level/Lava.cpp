@@ -8,6 +8,22 @@
 
 namespace DEV::Scripts::Gameplay::Level {
 
+namespace {
+int gLavaCount = 0;
+}  // namespace
+
+Lava::Lava() {
+    ++gLavaCount;
+}
+
+Lava::~Lava() {
+    --gLavaCount;
+}
+
+int Lava::Count() {
+    return gLavaCount;
+}
+
 void Lava::Awake() {
     InstallPlayerDamageReader();
 }

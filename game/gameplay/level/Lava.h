@@ -13,6 +13,11 @@ namespace DEV::Scripts::Gameplay::Level {
 /// Marks an object as lava for the body segments resting on it.
 class Lava : public Engine::Behaviour {
 public:
+    Lava();
+    ~Lava() override;
+    /// How many lava components exist, switched on or not: with none, no touched object can be lava.
+    static int Count();
+
     /// Health a flagged segment loses per second of contact (fixed).
     float DamagePerSec() const { return 25.0f; }
 

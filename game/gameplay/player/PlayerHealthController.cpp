@@ -52,7 +52,10 @@ UI::Vignette* PlayerHealthController::ScreenVignette() const {
 
 void PlayerHealthController::Update() {
     if (!InGameplay() || _maxHealth <= 0) return;
-    if (UI::Vignette* vignette = ScreenVignette()) vignette->PlayLowHealthEffect(_currentHealth / _maxHealth);
+    // Above half health the effect leaves the vignette as it is, so the screen is not looked up every frame.
+    const float share = _currentHealth / _maxHealth;
+    if (!UI::Vignette::DarkensAt(share)) return;
+    if (UI::Vignette* vignette = ScreenVignette()) vignette->PlayLowHealthEffect(share);
 }
 
 void PlayerHealthController::UpdateHealthValue() {

@@ -25,7 +25,7 @@ void Vignette::HideLowHealthEffect() {
 }
 
 void Vignette::PlayLowHealthEffect(float percentsPlayerHealth) {
-    if (!_vignetteLowHealth || percentsPlayerHealth >= 0.5f) return;
+    if (!_vignetteLowHealth || !DarkensAt(percentsPlayerHealth)) return;
     Engine::Color c = _vignetteLowHealth->color();
     // Health may end below zero on the killing hit; the layer is simply fully dark then.
     c.a = Engine::Mathf::Clamp01(1 - 2 * percentsPlayerHealth);

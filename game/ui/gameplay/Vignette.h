@@ -22,6 +22,8 @@ public:
     /// Below half health the low-health layer's alpha becomes 1 - 2 * percentsPlayerHealth (current / max);
     /// at half or above it keeps its last alpha.
     void PlayLowHealthEffect(float percentsPlayerHealth);
+    /// Whether PlayLowHealthEffect changes anything at this share of health (below half).
+    static bool DarkensAt(float percentsPlayerHealth) { return !(percentsPlayerHealth >= 0.5f); }
     /// Fades the low-health layer out over 0.25 s (level won or lost).
     void HideLowHealthEffect();
 

@@ -142,6 +142,25 @@ TEST(PhasePassTest, AQuietComponentSitsOutOneMessageInItsPlaceUntilWoken) {
          {"AU", "BU", "CU", "DU", "AL", "BL", "DL"}},
         {"woken in its own place", [&w](Scene& s) { w->SetQuiet(s.b, kMessageUpdate, true); },
          [&w](Scene& s) { w->SetQuiet(s.b, kMessageUpdate, false); }, kAll, kAll},
+        {"woken by a later one after its turn, so from the next pass on",
+         [&w](Scene& s) { w->SetQuiet(s.b, kMessageUpdate, true); },
+         [&w](Scene& s) { s.c->action = [&w, &s] { w->SetQuiet(s.b, kMessageUpdate, false); }; },
+         {"AU", "CU", "DU", "AL", "BL", "CL", "DL"},
+         kAll},
+        {"quieted by a later one after its turn, so from the next pass on",
+         nullptr,
+         [&w](Scene& s) { s.d->action = [&w, &s] { w->SetQuiet(s.b, kMessageUpdate, true); }; },
+         kAll,
+         {"AU", "CU", "DU", "AL", "BL", "CL", "DL"}},
+        {"woken and quieted again before its turn",
+         [&w](Scene& s) { w->SetQuiet(s.c, kMessageUpdate, true); },
+         [&w](Scene& s) {
+             w->SetQuiet(s.c, kMessageUpdate, false);
+             w->SetQuiet(s.c, kMessageUpdate, true);
+             w->SetQuiet(s.d, kMessageUpdate, true);
+         },
+         {"AU", "BU", "AL", "BL", "CL", "DL"},
+         {"AU", "BU", "AL", "BL", "CL", "DL"}},
         {"quieted by an earlier one during the pass",
          nullptr,
          [&w](Scene& s) { w->SetQuiet(s.c, kMessageUpdate, true); },

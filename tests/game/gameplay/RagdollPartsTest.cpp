@@ -2,6 +2,7 @@
 // breathing of that skeleton, the equipped weapon shown by id, and the follower that carries the health bar.
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,51 @@ TEST_F(RagdollPartsTest, TheAnimatedSkeletonBreathesAboutItsPose) {
     const float swing = AngleBetween(chest->PoseAt(0), chest->PoseAt(quarter));
     EXPECT_GT(swing, 0.5f);  // a visible sway
     EXPECT_LT(swing, 5.0f);  // but slight
+}
+
+// The sway works its pose out its own way (one sine shared by the bones of a clock, no sine asked for an axis
+// it leaves still); every pose must still be bit for bit the plain formula's, whatever order bones of other
+// periods, phases and times ask in.
+TEST_F(RagdollPartsTest, ASwayPoseIsThePlainFormulaBitForBitInAnyOrderOfAsking) {
+    GameObject* root = Build("test/player/Sways");
+    ASSERT_TRUE(root);
+    struct Sway {
+        const char* name;
+        Vector3 amplitude;
+        float period, phase;
+        PoseSway* sway = nullptr;
+        Quaternion rest;
+    };
+    std::vector<Sway> sways = {
+        {"A", {2.5f, 0, 0}, 3.2f, 0, nullptr, {}},  {"B", {0, 0, -3.0f}, 3.2f, 0, nullptr, {}},
+        {"D", {1.5f, 0, 0}, 2.0f, 0, nullptr, {}},  {"C", {4.0f, -1.0f, 2.0f}, 3.2f, 0.25f, nullptr, {}},
+        {"E", {0, 0, 0}, 1e-4f, 0.5f, nullptr, {}}, {"F", {1e-44f, 3.0f, 0}, 3.2f, 0, nullptr, {}},
+        {"G", {-2.0f, 0, 0}, 3.2f, 0, nullptr, {}}, {"H", {0.1f, 0, 0}, 3.2f, 0, nullptr, {}},
+    };
+    for (Sway& s : sways) {
+        Transform* t = root->transform()->Find(s.name);
+        ASSERT_TRUE(t) << s.name;
+        s.sway = t->gameObject()->GetComponent<PoseSway>();
+        ASSERT_TRUE(s.sway) << s.name;
+        s.rest = t->localRotation();  // woken, not yet updated
+    }
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float times[] = {0.0f, -0.0f, 0.8f, 1.6f, 3.2f, 2.0f, 400.37f, -1.3f, 1e7f, nan, 0.8f};
+    auto expect = [](const Sway& s, float t) {
+        const float sine = std::sin(2 * Mathf::PI * (t / s.period + s.phase));
+        const Quaternion want =
+            s.rest * Quaternion::Euler(s.amplitude.x * sine, s.amplitude.y * sine, s.amplitude.z * sine);
+        const Quaternion got = s.sway->PoseAt(t);
+        EXPECT_TRUE(BitwiseEqual(got, want))
+            << s.name << " at " << t << ": " << got.x << " " << got.y << " " << got.z << " " << got.w
+            << " for " << want.x << " " << want.y << " " << want.z << " " << want.w;
+    };
+    for (float t : times)  // every bone at one time, then the next time
+        for (const Sway& s : sways)
+            expect(s, t);
+    for (const Sway& s : sways)  // one bone through every time, then the next bone
+        for (float t : times)
+            expect(s, t);
 }
 
 TEST_F(RagdollPartsTest, OnlyTheEquippedWeaponIsShown) {

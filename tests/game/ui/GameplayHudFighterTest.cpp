@@ -72,6 +72,33 @@ TEST_F(GameplayHudFighterTest, AHitFlashesTheBodyAndTheScreenAndLowHealthDarkens
     EXPECT_FALSE(vignette->IsDamageEffectPlay());
 }
 
+// The layer follows the health share each frame below half and keeps its alpha from half up, whichever way
+// the health went: a frame that skips the effect must skip only what it would not have changed.
+TEST_F(GameplayHudFighterTest, TheLowHealthLayerFollowsTheShareBelowHalfAndHoldsFromHalfUp) {
+    Boot("Base");
+    SpawnFighter();
+    Tap(OpenSpot());
+    ASSERT_EQ(State(), GameState::Gameplay);
+    struct Step {
+        float share;  // health / max after the change
+        float alpha;  // the layer's alpha a frame later
+    };
+    const Step steps[] = {
+        {0.9f, 0.0f}, {0.5f, 0.0f}, {0.45f, 0.1f}, {0.3f, 0.4f}, {0.4f, 0.2f},
+        {0.7f, 0.2f}, {0.5f, 0.2f}, {0.2f, 0.6f},  {0.6f, 0.6f}, {0.05f, 0.9f},
+    };
+    for (const Step& step : steps) {
+        const float target = step.share * health->MaxHealth();
+        if (target < health->CurrentHealth())
+            health->ApplyDamage(health->CurrentHealth() - target);
+        else
+            health->ApplyHealth(target - health->CurrentHealth());
+        ASSERT_EQ(State(), GameState::Gameplay);
+        loop.RunFrames(1);
+        EXPECT_NEAR(vignette->LowHealthLayer()->color().a, step.alpha, 1e-4f) << "at share " << step.share;
+    }
+}
+
 TEST_F(GameplayHudFighterTest, AHealFlashesGreenEvenOutsidePlay) {
     Boot("Base");
     SpawnFighter();

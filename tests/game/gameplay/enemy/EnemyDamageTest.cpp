@@ -261,5 +261,40 @@ TEST_F(EnemyDamageTest, AFlaggedSegmentOnLavaBurnsTwentyFivePerSecondAndAnUnflag
     EXPECT_NEAR((before - health->CurrentHealth()) / seconds, 25, 0.5f);
 }
 
+// A segment asks what it rests on for lava only while some lava exists: lava added under a resting segment
+// starts the burn, a switched-off pool still burns (as it always did), and once it is gone the burn stops.
+TEST_F(EnemyDamageTest, ASegmentRestingOnAFloorBurnsOnlyWhileThatFloorHasLavaOnIt) {
+    Make();
+    Play();
+    const Vector3 at = SegmentOf(enemy, "ArmLeft")->transform()->position();
+    GameObject* floor = Floor("Pool", at - Vector3{0, 0.65f, 0}, {1, 1, 1});
+    loop->RunFrames(10);  // landed and resting on a plain floor
+    using Game::Gameplay::Level::Lava;
+    const int lavaBefore = Lava::Count();
+    struct Stage {
+        const char* what;
+        std::function<void()> change;
+        bool burns;
+    };
+    Lava* lava = nullptr;
+    const std::vector<Stage> stages = {
+        {"a plain floor", [] {}, false},
+        {"lava added to the floor", [&] { lava = floor->AddComponent<Lava>(); }, true},
+        {"the lava switched off", [&] { lava->SetEnabled(false); }, true},
+        {"the lava removed", [&] { Destroy(lava); }, false},
+    };
+    for (const Stage& stage : stages) {
+        stage.change();
+        loop->RunFrames(1);  // the change takes effect
+        const float before = health->CurrentHealth();
+        loop->RunFrames(5);
+        if (stage.burns)
+            EXPECT_LT(health->CurrentHealth(), before) << stage.what;
+        else
+            EXPECT_FLOAT_EQ(health->CurrentHealth(), before) << stage.what;
+    }
+    EXPECT_EQ(Lava::Count(), lavaBefore);
+}
+
 }  // namespace
 }  // namespace EnemyTest
