@@ -277,8 +277,14 @@ void RenderSystem::RecordView(const Camera& camera, ViewPacket& view, size_t ind
             const float back = r + 50.0f;
             const Matrix4x4 lightView =
                 Matrix4x4::TRS(centre - fwd * back, lightRot, Vector3::one()).inverse();
-            memo = {true, fwd, view.cameraPosition, camForward, distance,
-                    Matrix4x4::Ortho(-r, r, -r, r, 0.1f, back + r) * lightView, texel, back + r - 0.1f};
+            memo = {true,
+                    fwd,
+                    view.cameraPosition,
+                    camForward,
+                    distance,
+                    Matrix4x4::Ortho(-r, r, -r, r, 0.1f, back + r) * lightView,
+                    texel,
+                    back + r - 0.1f};
         }
         view.shadowViewProjection = memo.viewProjection;
         view.shadowTexelWorld = memo.texel;

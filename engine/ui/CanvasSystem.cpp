@@ -339,8 +339,9 @@ void CanvasSystem::Build(UiDrawList& out) {
         }
         kept.reusable = kept.reusable && sources.projection != 0;
         kept.sources = sources;
-        const UiDrawList::Part now{&kept, kept.copy, base, static_cast<uint32_t>(kept.vertices.size()), indexBase,
-                                   static_cast<uint32_t>(kept.indices.size())};
+        const UiDrawList::Part now{&kept,     kept.copy,
+                                   base,      static_cast<uint32_t>(kept.vertices.size()),
+                                   indexBase, static_cast<uint32_t>(kept.indices.size())};
         if (part >= parts.size() || !(parts[part] == now)) {
             if (out.vertices.size() < base + now.vertices) out.vertices.resize(base + now.vertices);
             std::copy(kept.vertices.begin(), kept.vertices.end(), out.vertices.begin() + base);

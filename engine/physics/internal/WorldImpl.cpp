@@ -107,7 +107,6 @@ void EraseValue(std::vector<T>& v, const T& value) {
 
 }  // namespace
 
-
 btTransform PoseOf(const Transform& t) {
     return btTransform(ToBt(t.rotation()), ToBt(t.position()));
 }

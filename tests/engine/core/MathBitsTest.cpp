@@ -58,8 +58,8 @@ std::vector<Matrix4x4> ProductCases() {
     const float inf = std::numeric_limits<float>::infinity();
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float tiny = std::numeric_limits<float>::denorm_min();
-    std::vector<Matrix4x4> cases = {Matrix4x4::identity(), Filled(0.0f), Filled(-0.0f), Filled(-1.0f),
-                                    Filled(3e38f), Filled(1e-39f)};
+    std::vector<Matrix4x4> cases = {Matrix4x4::identity(), Filled(0.0f),  Filled(-0.0f),
+                                    Filled(-1.0f),         Filled(3e38f), Filled(1e-39f)};
     Matrix4x4 specials = Filled(-0.0f);
     specials.m[0][1] = inf;
     specials.m[1][2] = -inf;
@@ -143,7 +143,7 @@ TEST(MathBitsTest, TRSFromItsKeptRotationScaleBlockIsTheTextbookTRS) {
         {{1.5f, -2, 3.25f}, Quaternion::Euler(10, 20, 30), {1.1f, 0.9f, 1.3f}},
         {{1e7f, 0, -1e-7f}, {0.5f, 0.5f, 0.5f, 0.5f}, {-1, 1, -1}},
         {{0, 0, 0}, {1e-20f, 0, 0, 1e-20f}, {3, 3, 3}},  // too short to normalise: identity
-        {{2, 2, 2}, {3, -4, 12, 84}, {0.25f, 4, 1}},      // far from unit length
+        {{2, 2, 2}, {3, -4, 12, 84}, {0.25f, 4, 1}},     // far from unit length
     };
     for (size_t i = 0; i < poses.size(); ++i) {
         const Pose& p = poses[i];

@@ -128,9 +128,18 @@ TEST_F(TransformCacheTest, ATransformsOwnPoseChangesReachItsKeptLocalRotationAnd
     const std::vector<Case> cases = {
         {"local rotation", [](Transform* t) { t->SetLocalRotation(Quaternion::Euler(12, -70, 33)); }},
         {"world rotation", [](Transform* t) { t->SetRotation(Quaternion::Euler(-5, 140, 8)); }},
-        {"local Euler angles", [](Transform* t) { t->SetLocalEulerAngles({0, 45, 90}); }},
-        {"world Euler angles", [](Transform* t) { t->SetEulerAngles({30, 0, -60}); }},
-        {"local scale", [](Transform* t) { t->SetLocalScale({0.5f, 2, 1.25f}); }},
+        {"local Euler angles",
+         [](Transform* t) {
+             t->SetLocalEulerAngles({0, 45, 90});
+         }},
+        {"world Euler angles",
+         [](Transform* t) {
+             t->SetEulerAngles({30, 0, -60});
+         }},
+        {"local scale",
+         [](Transform* t) {
+             t->SetLocalScale({0.5f, 2, 1.25f});
+         }},
         {"world pose at once",
          [](Transform* t) {
              t->SetPositionAndRotation({1, 2, 3}, Quaternion::Euler(80, 10, 0));
@@ -139,9 +148,18 @@ TEST_F(TransformCacheTest, ATransformsOwnPoseChangesReachItsKeptLocalRotationAnd
          [](Transform* t) {
              t->SetLocalPositionAndRotation({-1, 0, 2}, Quaternion::Euler(0, -33, 21));
          }},
-        {"turned about itself", [](Transform* t) { t->Rotate({15, 25, 35}, Space::Self); }},
-        {"turned about the world", [](Transform* t) { t->Rotate({0, 1, 0}, 50, Space::World); }},
-        {"looking at a point", [](Transform* t) { t->LookAt({10, -3, 7}); }},
+        {"turned about itself",
+         [](Transform* t) {
+             t->Rotate({15, 25, 35}, Space::Self);
+         }},
+        {"turned about the world",
+         [](Transform* t) {
+             t->Rotate({0, 1, 0}, 50, Space::World);
+         }},
+        {"looking at a point",
+         [](Transform* t) {
+             t->LookAt({10, -3, 7});
+         }},
         {"re-parented keeping its world pose",
          [](Transform* t) {
              Transform* other = GameObject::Create("Other")->transform();
@@ -159,7 +177,8 @@ TEST_F(TransformCacheTest, ATransformsOwnPoseChangesReachItsKeptLocalRotationAnd
             chain.grand->SetPosition({-1, 4, 2});
             (void)t->localToWorldMatrix();  // a position and a move above keep the block
             c.change(t);
-            EXPECT_TRUE(SameBits(t->localToWorldMatrix(), UncachedMatrix(t))) << c.name << (root ? " (root)" : "");
+            EXPECT_TRUE(SameBits(t->localToWorldMatrix(), UncachedMatrix(t)))
+                << c.name << (root ? " (root)" : "");
             EXPECT_TRUE(SameBits(chain.child->localToWorldMatrix(), UncachedMatrix(chain.child))) << c.name;
             DestroyImmediate(chain.grand->root()->gameObject());
         }

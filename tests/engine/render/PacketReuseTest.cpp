@@ -201,18 +201,13 @@ const PacketChange kChanges[] = {
      }},
     // The frustum moves over renderers that hold still.
     {"CameraTurnsAwayFromOne",
-     [](Scene& s) {
-         s.camera->transform()->SetRotation(Quaternion::Euler(0, 22, 0));
-     }},
+     [](Scene& s) { s.camera->transform()->SetRotation(Quaternion::Euler(0, 22, 0)); }},
     {"CameraGoesToTheOneOutside",
      [](Scene& s) {
          s.camera->transform()->SetPosition({100, 0, -10});
      }},
     {"CameraZooms", [](Scene& s) { s.camera->SetFieldOfView(20); }},
-    {"CameraLooksDown",
-     [](Scene& s) {
-         s.camera->transform()->SetRotation(Quaternion::Euler(20, 0, 0));
-     }},
+    {"CameraLooksDown", [](Scene& s) { s.camera->transform()->SetRotation(Quaternion::Euler(20, 0, 0)); }},
     {"SunTurns",
      [](Scene& s) {
          s.sun->transform()->SetEulerAngles({70, 40, 0});
