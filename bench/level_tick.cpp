@@ -55,6 +55,10 @@ constexpr float kStep = 0.02f;  // a tick is one frame of one fixed step
 constexpr int kEarlyWarmTicks = 120;
 constexpr int kSettledWarmTicks = 1500;
 constexpr int kTimedTicks = 300;
+// Building the bare copy allocates a world and walks every body, so the game's data is cold after it, as a
+// player's game never is: the first ten ticks ran at 1.32-1.43 against 1.27 for the rest. This many
+// alternating ticks off the clock bring both sides back to their running state first.
+constexpr int kLeadInTicks = 30;
 constexpr int kGoalEnemies = 10;
 constexpr double kLimit = 1.3;
 
@@ -228,11 +232,17 @@ void BM_LevelTick(benchmark::State& state) {
         state.SkipWithError(gError.c_str());
         return;
     }
+    // The copy is made a lead-in before the warm-up ends, so timing still starts after the warm-up's ticks.
     const int warm = static_cast<int>(state.range(0));
-    for (int i = 0; i < warm; ++i)
+    for (int i = 0; i < warm - kLeadInTicks; ++i)
         game.Tick();
     BareMirror bare(game.physics());
     bare.Settle(Time::fixedDeltaTime());
+    for (int i = 0; i < kLeadInTicks; ++i) {
+        if (bare.Follow()) bare.Settle(Time::fixedDeltaTime());
+        bare.Step(Time::fixedDeltaTime());
+        game.Tick();
+    }
     InsideBullet inGame;
     inGame.Watch(game.physics().world());
     InsideBullet inBare;
