@@ -117,15 +117,15 @@ TEST_F(TransformCacheTest, AChangeAnywhereUpTheChainReachesTheGrandchildsCaches)
     }
 }
 
-TEST_F(TransformCacheTest, ATransformsOwnPoseChangesReachItsKeptLocalRotationAndScale) {
-    // The local rotation-and-scale block is kept apart from the world values and survives changes above
-    // and moves of the position; every way of setting the rotation or scale must drop it. Each change runs
-    // on the grandchild (which has parents) and on the grandparent (a root, whose matrix is its local one).
-    struct Case {
-        std::string name;
-        std::function<void(Transform*)> change;
-    };
-    const std::vector<Case> cases = {
+/// One way of changing a transform's own pose, by name.
+struct PoseChange {
+    std::string name;
+    std::function<void(Transform*)> change;
+};
+
+/// Every way of setting a transform's own pose, each valid on a root as on a child.
+std::vector<PoseChange> OwnPoseChanges() {
+    return {
         {"local rotation", [](Transform* t) { t->SetLocalRotation(Quaternion::Euler(12, -70, 33)); }},
         {"world rotation", [](Transform* t) { t->SetRotation(Quaternion::Euler(-5, 140, 8)); }},
         {"local Euler angles",
@@ -167,8 +167,16 @@ TEST_F(TransformCacheTest, ATransformsOwnPoseChangesReachItsKeptLocalRotationAnd
              other->SetLocalScale({1, 3, 0.5f});
              t->SetParent(other, true);
          }},
+        {"re-parented keeping its local pose",
+         [](Transform* t) { t->SetParent(t->parent() ? t->parent()->parent() : nullptr, false); }},
     };
-    for (const Case& c : cases) {
+}
+
+TEST_F(TransformCacheTest, ATransformsOwnPoseChangesReachItsKeptLocalRotationAndScale) {
+    // The local rotation-and-scale block is kept apart from the world values and survives changes above
+    // and moves of the position; every way of setting the rotation or scale must drop it. Each change runs
+    // on the grandchild (which has parents) and on the grandparent (a root, whose matrix is its local one).
+    for (const PoseChange& c : OwnPoseChanges()) {
         for (const bool root : {false, true}) {
             Chain chain = MakeChain();
             Transform* t = root ? chain.grand : chain.child;
@@ -240,27 +248,7 @@ TEST_F(TransformCacheTest, OwnChangesOfTransformsAChangeAboveLeftUnreadAreAllSee
     // Limbs are written parents first: the parent's change marks the child, and the child's own change
     // follows with nothing read in between. Each way of changing the child must still land in its caches,
     // and the watch raised by the first change must not be queued twice.
-    const std::vector<std::pair<std::string, std::function<void(Transform*)>>> changes = {
-        {"local position",
-         [](Transform* t) {
-             t->SetLocalPosition({0.2f, 0.1f, -0.6f});
-         }},
-        {"local rotation", [](Transform* t) { t->SetLocalRotation(Quaternion::Euler(5, 50, -20)); }},
-        {"local scale",
-         [](Transform* t) {
-             t->SetLocalScale({1.2f, 0.8f, 1});
-         }},
-        {"local pose",
-         [](Transform* t) {
-             t->SetLocalPositionAndRotation({1, 2, 3}, Quaternion::Euler(0, 0, 90));
-         }},
-        {"world pose",
-         [](Transform* t) {
-             t->SetPositionAndRotation({-1, 4, 2}, Quaternion::Euler(30, 0, 0));
-         }},
-        {"new parent", [](Transform* t) { t->SetParent(t->parent()->parent(), false); }},
-    };
-    for (const auto& [name, change] : changes) {
+    for (const auto& [name, change] : OwnPoseChanges()) {
         Chain chain = MakeChain();
         Transform* leaf = GameObject::Create("Leaf", chain.child)->transform();
         ReadAll(leaf);
@@ -289,6 +277,8 @@ TEST_F(TransformCacheTest, OwnChangesOfTransformsAChangeAboveLeftUnreadAreAllSee
         EXPECT_TRUE(watch.changed()) << name;
         EXPECT_TRUE(SameBits(leaf->localToWorldMatrix(), UncachedMatrix(leaf))) << name;
         watch.Watch(nullptr);
+        // A re-parenting change may have taken the child to another root.
+        if (Transform* away = chain.child->root(); away != chain.grand) DestroyImmediate(away->gameObject());
         DestroyImmediate(chain.grand->gameObject());
     }
 }
